@@ -1,0 +1,7 @@
+#include "extended.h"
+
+namespace humix {
+
+void ThrowCalcFailure() { throw TCalcFailure(); }
+
+}  // namespace humix

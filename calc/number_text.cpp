@@ -1,0 +1,81 @@
+#include "number_text.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+
+namespace humix {
+
+namespace {
+
+constexpr int kShownDigits = 15;      // significant digits shown
+constexpr int kConvertedDigits = 18;  // significant digits the value is first taken to
+constexpr int kPlainLowestK = -3;     // plain notation for a decimal point position k ...
+constexpr int kPlainHighestK = 15;    // ... from -3 to 15 (value = 0.d1d2d3... × 10^k)
+
+}  // namespace
+
+std::string FormatGeneral15(long double value, std::string_view decimalSeparator) {
+  if (value == 0) return "0";
+
+  // The magnitude to 18 significant digits: "d.ddddddddddddddddde±x".
+  char buffer[64];
+  const auto converted = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
+                                       std::chars_format::scientific, kConvertedDigits - 1);
+  std::string digits;
+  digits.reserve(kConvertedDigits + 1);
+  const char* p = buffer;
+  for (; p < converted.ptr && *p != 'e'; ++p) {
+    if (*p != '.') digits.push_back(*p);
+  }
+  int k = std::atoi(p + 1) + 1;
+
+  // Fifteen digits, the fifteenth raised by one (with carry) when the sixteenth is 5 or more.
+  const bool roundUp = digits[kShownDigits] >= '5';
+  digits.resize(kShownDigits);
+  if (roundUp) {
+    int i = kShownDigits - 1;
+    while (i >= 0 && digits[i] == '9') digits[i--] = '0';
+    if (i >= 0) {
+      ++digits[i];
+    } else {
+      digits.insert(digits.begin(), '1');
+      digits.pop_back();
+      ++k;
+    }
+  }
+  while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+
+  std::string text;
+  if (value < 0) text.push_back('-');
+  const int count = static_cast<int>(digits.size());
+  if (k >= kPlainLowestK && k <= kPlainHighestK) {
+    if (k <= 0) {
+      text += '0';
+      text += decimalSeparator;
+      text.append(static_cast<std::size_t>(-k), '0');
+      text += digits;
+    } else {
+      text.append(digits, 0, static_cast<std::size_t>(std::min(k, count)));
+      if (count < k) text.append(static_cast<std::size_t>(k - count), '0');
+      if (count > k) {
+        text += decimalSeparator;
+        text.append(digits, static_cast<std::size_t>(k));
+      }
+    }
+  } else {
+    text += digits[0];
+    if (count > 1) {
+      text += decimalSeparator;
+      text.append(digits, 1);
+    }
+    text += 'E';
+    const int exponent = k - 1;
+    if (exponent < 0) text += '-';
+    text += std::to_string(std::abs(exponent));
+  }
+  return text;
+}
+
+}  // namespace humix

@@ -1,0 +1,123 @@
+#include "parse_decimal.h"
+
+#include <cerrno>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <locale.h>
+
+namespace humix {
+
+namespace {
+
+// The exponent's digits are read only while the exponent read so far is below this.
+constexpr std::int64_t kExponentReadLimit = 500;
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// The "C" locale, so that the conversion of the normalised digits never sees the process locale.
+locale_t CLocale() {
+  static const locale_t locale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
+  return locale;
+}
+
+// The syntax of a number, on the copy in which every "." and "," is already the separator.
+// On success sets value and returns true.
+bool ReadNumber(std::string_view copy, std::string_view separator, long double& value) {
+  std::size_t pos = 0;
+  const std::size_t size = copy.size();
+  while (pos < size && copy[pos] == ' ') ++pos;
+
+  bool negative = false;
+  if (pos < size && (copy[pos] == '+' || copy[pos] == '-')) negative = copy[pos++] == '-';
+
+  // The significant digits, leading zeros dropped, and the count of fraction digits.
+  std::string significand;
+  std::int64_t fractionDigits = 0;
+  bool sawMantissa = false;
+  for (; pos < size && IsDigit(copy[pos]); ++pos) {
+    sawMantissa = true;
+    if (!significand.empty() || copy[pos] != '0') significand.push_back(copy[pos]);
+  }
+  if (copy.substr(pos).starts_with(separator)) {
+    sawMantissa = true;
+    pos += separator.size();
+    for (; pos < size && IsDigit(copy[pos]); ++pos) {
+      if (!significand.empty() || copy[pos] != '0') significand.push_back(copy[pos]);
+      ++fractionDigits;
+    }
+  }
+  if (!sawMantissa) return false;
+
+  std::int64_t exponent = 0;
+  if (pos < size && (copy[pos] == 'e' || copy[pos] == 'E')) {
+    ++pos;
+    bool negativeExponent = false;
+    if (pos < size && (copy[pos] == '+' || copy[pos] == '-')) negativeExponent = copy[pos++] == '-';
+    for (; pos < size && IsDigit(copy[pos]) && exponent < kExponentReadLimit; ++pos) {
+      exponent = exponent * 10 + (copy[pos] - '0');
+    }
+    if (negativeExponent) exponent = -exponent;
+  }
+  while (pos < size && copy[pos] == ' ') ++pos;
+  if (pos != size) return false;
+
+  if (significand.empty()) {
+    value = negative ? -0.0L : 0.0L;
+    return true;
+  }
+  // digits × 10^(exponent − fraction digits), converted with correct rounding.
+  std::string normalised;
+  normalised.reserve(significand.size() + 24);
+  if (negative) normalised.push_back('-');
+  normalised += significand;
+  normalised.push_back('e');
+  normalised += std::to_string(exponent - fractionDigits);
+  errno = 0;
+  const long double converted = strtold_l(normalised.c_str(), nullptr, CLocale());
+  if (std::isinf(converted)) return false;  // too large for the extended type
+  value = converted;                          // an underflow gives 0 or a subnormal value
+  return true;
+}
+
+// A locale that gives no separator reads with a point.
+std::string_view SeparatorOrPoint(std::string_view separator) {
+  return separator.empty() ? std::string_view(".") : separator;
+}
+
+std::string ReplaceSeparators(std::string_view text, std::string_view separator) {
+  std::string copy;
+  copy.reserve(text.size());
+  for (const char c : text) {
+    if (c == '.' || c == ',') {
+      copy += separator;
+    } else {
+      copy.push_back(c);
+    }
+  }
+  return copy;
+}
+
+}  // namespace
+
+std::optional<long double> TryParseDecimal(std::string_view text,
+                                           std::string_view decimalSeparator) {
+  decimalSeparator = SeparatorOrPoint(decimalSeparator);
+  long double value = 0;
+  if (!ReadNumber(ReplaceSeparators(text, decimalSeparator), decimalSeparator, value)) {
+    return std::nullopt;
+  }
+  return value;
+}
+
+long double ParseDecimal(std::string_view text, std::string_view decimalSeparator) {
+  decimalSeparator = SeparatorOrPoint(decimalSeparator);
+  const std::string copy = ReplaceSeparators(text, decimalSeparator);
+  long double value = 0;
+  if (!ReadNumber(copy, decimalSeparator, value)) {
+    throw TConvertError("'" + copy + "' is not a valid floating point value");
+  }
+  return value;
+}
+
+}  // namespace humix

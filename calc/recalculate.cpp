@@ -1,0 +1,189 @@
+#include "recalculate.h"
+
+#include <cmath>
+
+#include "number_text.h"
+#include "sat_pressure.h"
+
+namespace humix {
+
+namespace {
+
+constexpr long double kPercent = 100.0L;                // %, relative humidity
+constexpr long double kMassConcentrationFactor = 217.6L;  // g·K/(m³·mbar): 217.6, not 216.7
+constexpr long double kPartsPerMillion = 1000000.0L;    // ppmV
+constexpr long double kVolumeFractionInputMbar = 1000.0L;  // total pressure an input ppmV refers to
+constexpr long double kStandardAtmosphereMbar = 1013.246L;  // total pressure an output ppmV refers to
+constexpr long double kMassRatioFactor = 621.97L;       // g of water per kg of dry air
+constexpr long double kPsychrometerConstant = 0.662L;   // mbar/K, the same at every pressure
+
+constexpr long double kDewSearchLowC = -151.0L;  // dew-point search bracket, °C
+constexpr long double kDewSearchHighC = 51.0L;
+constexpr long double kWetBulbSearchLowC = -100.0L;  // wet-bulb search bracket, °C
+constexpr long double kWetBulbSearchHighC = 100.0L;
+constexpr int kSearchSteps = 1000;  // every search, with no convergence test
+
+constexpr long double kDewShownLowC = -150.0L;  // a dew or frost point is shown within these, °C
+constexpr long double kDewShownHighC = 50.0L;
+
+// 2^63: the rounding's integer must lie in [-2^63, 2^63).
+constexpr long double kInt64Limit = 9223372036854775808.0L;
+
+// One recalculation: the state, read-only but for ResultValue, which the searches write their
+// midpoints into as they go.
+class TConversion {
+ public:
+  explicit TConversion(TCalcState& state) : state_(state), formula_(state.Formula) {}
+
+  // Step 1: the input value as the water-vapour partial pressure, mbar.
+  TExtended InputToVapourPressure(std::int32_t inputMeasure) const {
+    const TExtended value = state_.InputValue;
+    switch (inputMeasure) {
+      case hmRelHumWaterIce:
+        return SatPressure(formula_, false, state_.InputTempK) * value / kPercent;
+      case hmRelHumWater:
+        return SatPressure(formula_, true, state_.InputTempK) * value / kPercent;
+      case hmDewFrostPoint:
+        return SatPressure(formula_, false, value + kCelsiusToKelvin);
+      case hmDewPoint:
+        return SatPressure(formula_, true, value + kCelsiusToKelvin);
+      case hmMassConcentration:
+        return value * state_.InputTempK / kMassConcentrationFactor;
+      case hmPartialPressure:
+        return value;
+      case hmVolumeFraction: {
+        const TExtended x = value / kPartsPerMillion;
+        return x / (x + 1.0L) * kVolumeFractionInputMbar;
+      }
+      case hmMassRatio:
+        return TExtended(state_.InputPressure) * 100.0L * value / (kMassRatioFactor + value) /
+               100.0L;
+      case hmWetBulb:
+        return SatPressure(formula_, true, value + kCelsiusToKelvin) -
+               ((state_.InputTempK - kCelsiusToKelvin) - value) * kPsychrometerConstant;
+      default:
+        return 0.0L;
+    }
+  }
+
+  // Step 2: the partial pressure in the output measure, stored in ResultValue. An output
+  // measure outside 0..8 leaves ResultValue as it was.
+  void VapourPressureToOutput(std::int32_t outputMeasure, TExtended vapourPressure) {
+    if (outputMeasure == hmMassRatio) {
+      // Not carried to the output pressure; the input pressure is not used.
+      state_.ResultValue = (vapourPressure * 100.0L * kMassRatioFactor /
+                            (TExtended(state_.OutputPressure) * 100.0L - vapourPressure * 100.0L))
+                               .Value();
+      return;
+    }
+    if (outputMeasure < 0 || outputMeasure >= kMeasureCount) return;
+
+    // The partial pressure carried to the output total pressure, the quotient formed first.
+    const TExtended e =
+        TExtended(state_.OutputPressure) / TExtended(state_.InputPressure) * vapourPressure;
+    const TExtended outTempK = state_.OutputTempK;
+    switch (outputMeasure) {
+      case hmRelHumWaterIce:
+        Store(e / SatPressure(formula_, false, outTempK) * kPercent);
+        break;
+      case hmRelHumWater:
+        Store(e / SatPressure(formula_, true, outTempK) * kPercent);
+        break;
+      case hmDewFrostPoint:
+        DewPointSearch(e, false);
+        break;
+      case hmDewPoint:
+        DewPointSearch(e, true);
+        break;
+      case hmMassConcentration:
+        Store(kMassConcentrationFactor * e / outTempK);
+        break;
+      case hmPartialPressure:
+        Store(e);
+        break;
+      case hmVolumeFraction:
+        Store(e / (kStandardAtmosphereMbar - e) * kPartsPerMillion);
+        break;
+      case hmWetBulb:
+        WetBulbSearch(e, outTempK);
+        break;
+    }
+  }
+
+ private:
+  void Store(TExtended v) { state_.ResultValue = v.Value(); }
+
+  // Bisects exactly kSearchSteps times for the temperature (°C) whose saturation pressure is e;
+  // the result is the last midpoint. Returns the saturation pressure of the last step.
+  TExtended DewPointSearch(TExtended e, bool waterOnly) {
+    TExtended low = kDewSearchLowC;
+    TExtended high = kDewSearchHighC;
+    TExtended s = 0.0L;
+    for (int step = 0; step < kSearchSteps; ++step) {
+      const TExtended mid = (high - low) / 2.0L + low;
+      Store(mid);
+      s = SatPressure(formula_, waterOnly, mid + kCelsiusToKelvin);
+      if (s <= e) {
+        low = mid;
+      } else {
+        high = mid;
+      }
+    }
+    return s;
+  }
+
+  // The psychrometer's wet-bulb temperature (°C) for the partial pressure e at the dry-bulb
+  // temperature outTempK. e is first confined to the saturation pressures of the dew-point
+  // bracket: it becomes the last saturation pressure of a dew-point search for itself.
+  void WetBulbSearch(TExtended e, TExtended outTempK) {
+    const TExtended target = DewPointSearch(e, true);
+    const TExtended dryBulbC = outTempK - kCelsiusToKelvin;
+    TExtended low = kWetBulbSearchLowC;
+    TExtended high = kWetBulbSearchHighC;
+    for (int step = 0; step < kSearchSteps; ++step) {
+      const TExtended mid = (high - low) / 2.0L + low;
+      Store(mid);
+      const TExtended s = SatPressure(formula_, true, mid + kCelsiusToKelvin);
+      const TExtended f = s - (dryBulbC - mid) * kPsychrometerConstant;
+      if (f < target) {
+        low = mid;
+      } else {
+        high = mid;
+      }
+    }
+  }
+
+  TCalcState& state_;
+  const TFormulaChoice formula_;
+};
+
+// Step 3: the nearest multiple of 0.001, halves upward, as floor((v·10000 + 5) / 10) / 1000 with
+// the floor taken as a signed 64-bit integer.
+long double RoundToThousandths(long double value) {
+  const TExtended scaled = (TExtended(value) * 10000.0L + 5.0L) / 10.0L;
+  const long double floored = std::floor(scaled.Value());
+  if (floored < -kInt64Limit || floored >= kInt64Limit) ThrowCalcFailure();
+  const auto integer = static_cast<std::int64_t>(floored);
+  return (TExtended(static_cast<long double>(integer)) / 1000.0L).Value();
+}
+
+}  // namespace
+
+std::string Recalculate(TCalcState& state, std::int32_t inputMeasure, std::int32_t outputMeasure,
+                        std::string_view decimalSeparator) {
+  try {
+    TConversion conversion(state);
+    const TExtended vapourPressure = conversion.InputToVapourPressure(inputMeasure);
+    conversion.VapourPressureToOutput(outputMeasure, vapourPressure);
+    state.ResultValue = RoundToThousandths(state.ResultValue);
+    const bool isDewPoint = outputMeasure == hmDewFrostPoint || outputMeasure == hmDewPoint;
+    if (isDewPoint && (state.ResultValue > kDewShownHighC || state.ResultValue < kDewShownLowC)) {
+      return std::string(kOutOfRangeText);
+    }
+    return FormatGeneral15(state.ResultValue, decimalSeparator);
+  } catch (const TCalcFailure&) {
+    return std::string(kErrorText);
+  }
+}
+
+}  // namespace humix

@@ -1,0 +1,76 @@
+#include "sat_pressure.h"
+
+namespace humix {
+
+namespace {
+
+// Ice point for the phase choice, K: over ice strictly below it.
+constexpr long double kIcePointK = 273.16L;
+
+// Coefficients of the WMO-adopted form exp(a/T + b + c·T + d·T² + f·ln T), exponent in ln(Pa).
+struct TWmoCoefficients {
+  long double A;  // multiplies 1/T, K
+  long double B;  // constant
+  long double C;  // multiplies T, 1/K
+  long double D;  // multiplies T², 1/K²
+  long double F;  // multiplies ln T
+};
+
+constexpr TWmoCoefficients kWmoWater = {-6094.4692L, 21.1249952L, -0.027245552L, 1.6853396e-5L,
+                                        2.4575506L};
+constexpr TWmoCoefficients kWmoIce = {-5504.4088L, -3.5704628L, -0.017337458L, 6.5204209e-6L,
+                                      6.1295027L};
+
+// Pa per mbar.
+constexpr long double kPaPerMbar = 100.0L;
+
+// The exponent is summed as f·ln T + (((a/T + b) + c·T) + d·T·T); the division by 100 turns Pa
+// into mbar and comes last.
+TExtended SatPressWmo(const TWmoCoefficients& k, TExtended t) {
+  const TExtended polynomial = ((k.A / t + k.B) + k.C * t) + k.D * t * t;
+  return Exp(k.F * Ln(t) + polynomial) / kPaPerMbar;
+}
+
+// Goff-Gratch over water: steam-point temperature, K, and pressure, mbar (not 1013.25).
+constexpr long double kSteamPointK = 373.16L;
+constexpr long double kSteamPointMbar = 1013.246L;
+
+// Goff-Gratch over ice: ice-point temperature, K, and pressure, mbar (6.112, not 6.1071).
+constexpr long double kIcePointMbar = 6.112L;
+
+}  // namespace
+
+TExtended SatPressWmoWater(TExtended tempK) { return SatPressWmo(kWmoWater, tempK); }
+
+TExtended SatPressWmoIce(TExtended tempK) { return SatPressWmo(kWmoIce, tempK); }
+
+TExtended SatPressGoffGratchWater(TExtended tempK) {
+  const TExtended ts = kSteamPointK;
+  const TExtended l = Log10(ts / tempK);
+  const TExtended s1 = 5.02808L * l + (-7.90298L) * (ts / tempK - 1.0L);
+  const TExtended s2 = s1 + (-1.3816e-7L) * (Pow10(11.344L * (1.0L - tempK / ts)) - 1.0L);
+  const TExtended s3 = s2 + 8.1328e-3L * (Pow10(-3.49149L * (ts / tempK - 1.0L)) - 1.0L);
+  return Pow10(s3) * kSteamPointMbar;
+}
+
+TExtended SatPressGoffGratchIce(TExtended tempK) {
+  const TExtended t0 = kIcePointK;
+  const TExtended l = Log10(t0 / tempK);
+  const TExtended s =
+      (-3.56654L) * l + (-9.09718L) * (t0 / tempK - 1.0L) + 0.876793L * (1.0L - tempK / t0);
+  return Pow10(s) * kIcePointMbar;
+}
+
+TExtended SatPressure(TFormulaChoice formula, std::uint8_t waterOnly, TExtended tempK) {
+  const bool overIce = tempK < kIcePointK && waterOnly == 0;
+  switch (formula) {
+    case kFormulaWmo:
+      return overIce ? SatPressWmoIce(tempK) : SatPressWmoWater(tempK);
+    case kFormulaGoffGratch:
+      return overIce ? SatPressGoffGratchIce(tempK) : SatPressGoffGratchWater(tempK);
+    default:
+      return 0.0L;  // no formula selected
+  }
+}
+
+}  // namespace humix
