@@ -44,8 +44,9 @@ inline constexpr TFormulaChoice kFormulaGoffGratch = 1;
 
 // The calculator record. Every field starts at zero.
 struct TCalcState {
-  long double InputValue = 0;      // the humidity as typed, in the unit of the input measure
-  long double ResultValue = 0;     // the converted value; rounded after a recalculation that did not fail
+  long double InputValue = 0;  // the humidity as typed, in the unit of the input measure
+  long double ResultValue =
+      0;  // the converted value; rounded after a recalculation that did not fail
   long double InputTempK = 0;      // input temperature, K (degrees Celsius + 273.16)
   long double OutputTempK = 0;     // output temperature, K
   long double InputPressure = 0;   // input total pressure, mbar

@@ -2,6 +2,8 @@
 
 namespace humix {
 
-void ThrowCalcFailure() { throw TCalcFailure(); }
+void ThrowCalcFailure() {
+  throw TCalcFailure();
+}
 
 }  // namespace humix

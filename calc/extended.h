@@ -27,7 +27,8 @@ class TCalcFailure : public std::exception {
 class TExtended {
  public:
   // Throws TCalcFailure for an infinity or a NaN.
-  TExtended(long double v) : v_(v) {  // NOLINT(google-explicit-constructor): numbers read as numbers
+  TExtended(long double v)
+      : v_(v) {  // NOLINT(google-explicit-constructor): numbers read as numbers
     if (!std::isfinite(v)) ThrowCalcFailure();
   }
 

@@ -16,8 +16,8 @@ namespace humix {
 
 struct TNumericEntry {
   TCalcState& State;
-  std::string DecimalSeparator;          // the user's locale's, read once at start-up, UTF-8
-  std::function<void()> Recalculate;     // runs after every handler
+  std::string DecimalSeparator;       // the user's locale's, read once at start-up, UTF-8
+  std::function<void()> Recalculate;  // runs after every handler
 };
 
 // text: the field's current text. unitIndex: the selected index of the pressure unit list,

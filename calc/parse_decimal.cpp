@@ -1,10 +1,10 @@
 #include "parse_decimal.h"
 
+#include <locale.h>
 #include <cerrno>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
-#include <locale.h>
 
 namespace humix {
 
@@ -13,7 +13,9 @@ namespace {
 // The exponent's digits are read only while the exponent read so far is below this.
 constexpr std::int64_t kExponentReadLimit = 500;
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) {
+  return c >= '0' && c <= '9';
+}
 
 // The "C" locale, so that the conversion of the normalised digits never sees the process locale.
 locale_t CLocale() {
@@ -76,7 +78,7 @@ bool ReadNumber(std::string_view copy, std::string_view separator, long double& 
   errno = 0;
   const long double converted = strtold_l(normalised.c_str(), nullptr, CLocale());
   if (std::isinf(converted)) return false;  // too large for the extended type
-  value = converted;                          // an underflow gives 0 or a subnormal value
+  value = converted;                        // an underflow gives 0 or a subnormal value
   return true;
 }
 

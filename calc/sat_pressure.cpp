@@ -40,9 +40,13 @@ constexpr long double kIcePointMbar = 6.112L;
 
 }  // namespace
 
-TExtended SatPressWmoWater(TExtended tempK) { return SatPressWmo(kWmoWater, tempK); }
+TExtended SatPressWmoWater(TExtended tempK) {
+  return SatPressWmo(kWmoWater, tempK);
+}
 
-TExtended SatPressWmoIce(TExtended tempK) { return SatPressWmo(kWmoIce, tempK); }
+TExtended SatPressWmoIce(TExtended tempK) {
+  return SatPressWmo(kWmoIce, tempK);
+}
 
 TExtended SatPressGoffGratchWater(TExtended tempK) {
   const TExtended ts = kSteamPointK;
