@@ -29,7 +29,12 @@ std::string FormatGeneral15(long double value, std::string_view decimalSeparator
   for (; p < converted.ptr && *p != 'e'; ++p) {
     if (*p != '.') digits.push_back(*p);
   }
-  int k = std::atoi(p + 1) + 1;
+  // The exponent after "e", sign included ("e+01", "e-4951"); the buffer is not terminated.
+  int exponent10 = 0;
+  const char* exponentStart = p + 1;
+  if (exponentStart < converted.ptr && *exponentStart == '+') ++exponentStart;
+  std::from_chars(exponentStart, converted.ptr, exponent10);
+  int k = exponent10 + 1;
 
   // Fifteen digits, the fifteenth raised by one (with carry) when the sixteenth is 5 or more.
   const bool roundUp = digits[kShownDigits] >= '5';
