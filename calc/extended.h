@@ -9,6 +9,8 @@
 // finite and therefore no failure.
 #pragma once
 
+#include <math.h>
+
 #include <cmath>
 #include <compare>
 #include <exception>
@@ -47,7 +49,9 @@ class TExtended {
   friend TExtended Ln(TExtended x) { return std::log(x.v_); }
   friend TExtended Exp(TExtended x) { return std::exp(x.v_); }
   friend TExtended Log10(TExtended x) { return std::log10(x.v_); }
-  friend TExtended Pow10(TExtended x) { return std::pow(10.0L, x.v_); }
+  // glibc's exp10l: within about 1.4 units in the last place, like powl(10, x) within 0.9, and
+  // eight times faster; the Goff-Gratch formulas take three powers of ten per evaluation.
+  friend TExtended Pow10(TExtended x) { return ::exp10l(x.v_); }
 
  private:
   long double v_;

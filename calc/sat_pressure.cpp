@@ -26,7 +26,8 @@ constexpr long double kPaPerMbar = 100.0L;
 
 // The exponent is summed as f·ln T + (((a/T + b) + c·T) + d·T·T); the division by 100 turns Pa
 // into mbar and comes last.
-TExtended SatPressWmo(const TWmoCoefficients& k, TExtended t) {
+// Inlined into each formula, so that the coefficients are compile-time constants there.
+[[gnu::always_inline]] inline TExtended SatPressWmo(const TWmoCoefficients& k, TExtended t) {
   const TExtended polynomial = ((k.A / t + k.B) + k.C * t) + k.D * t * t;
   return Exp(k.F * Ln(t) + polynomial) / kPaPerMbar;
 }
