@@ -1,0 +1,148 @@
+// Loading and saving the formula choice.
+#include "settings/formula_settings.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <charconv>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+
+#include "settings/settings_integer.h"
+
+namespace humix {
+
+namespace {
+
+// Bytes taken from the file per read: enough for any sensible file in one read, small enough
+// that a file of nothing but blanks is scanned without being held in memory.
+constexpr std::size_t kReadChunkSize = 4096;
+
+// Permission bits of a newly created file, before the process's umask: rw for everyone.
+constexpr mode_t kNewFileMode = 0666;
+
+// A file descriptor closed when it goes out of scope.
+class TFileHandle {
+ public:
+  explicit TFileHandle(int fd) : fd_(fd) {}
+  TFileHandle(const TFileHandle&) = delete;
+  TFileHandle& operator=(const TFileHandle&) = delete;
+  ~TFileHandle() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  bool IsOpen() const { return fd_ >= 0; }
+  int Get() const { return fd_; }
+
+ private:
+  int fd_;
+};
+
+bool IsRegularFile(int fd) {
+  struct stat info {};
+  return ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+}
+
+// Whether a regular file of that name exists. A folder, a named pipe, a device or a name that
+// cannot be examined all count as no file. A symbolic link counts as what it points to.
+bool RegularFileExists(const char* name) {
+  struct stat info {};
+  return ::stat(name, &info) == 0 && S_ISREG(info.st_mode);
+}
+
+// Reads the settings integer from the named regular file, only as far as its first word
+// needs. No result when the file cannot be opened or read.
+std::optional<TSettingsInteger> ReadIntegerFromFile(const char* name) {
+  // O_NONBLOCK: should the name have turned into a named pipe since it was examined, the open
+  // must not wait for a writer; the pipe is then refused below like any other non-regular file.
+  // Reading leaves the file open to other readers; nothing is locked.
+  TFileHandle file(::open(name, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+  if (!file.IsOpen() || !IsRegularFile(file.Get())) return std::nullopt;
+  TSettingsWordScanner scanner;
+  char chunk[kReadChunkSize];
+  while (!scanner.Done()) {
+    const ssize_t count = ::read(file.Get(), chunk, sizeof chunk);
+    if (count < 0) {
+      if (errno == EINTR) continue;
+      return std::nullopt;
+    }
+    if (count == 0) break;  // end of the file
+    scanner.Feed(std::string_view(chunk, static_cast<std::size_t>(count)));
+  }
+  return scanner.Result();
+}
+
+// The formula choice an integer read gives.
+//
+// A file that cannot be read gives 0 and so does a file without a word. A first word that does
+// not convert as a whole ("abc", "1.5", "2147483648") gives 0 as well: it is the value Formula
+// already holds before the file is read, and the same outcome as every other failed read, so a
+// damaged file always falls back the same way.
+//
+// Only the low 8 bits of the integer count ("256" gives 0, "257" gives 1). When they are neither
+// 0 nor 1 (2, or -1 with its low 8 bits 255) the choice stored is 1, the Goff-Gratch formulas:
+// the radio buttons then show Goff-Gratch, and storing the byte as read would leave the
+// calculator evaluating no formula at all while the window shows Goff-Gratch as chosen.
+TFormulaChoice ChoiceFromInteger(const std::optional<TSettingsInteger>& read) {
+  if (!read || !read->Value) return kFormulaWmo;
+  const auto lowByte = static_cast<std::uint8_t>(static_cast<std::uint32_t>(*read->Value) & 0xFFu);
+  return lowByte == kFormulaWmo ? kFormulaWmo : kFormulaGoffGratch;
+}
+
+// Creates the file or empties it, then writes the choice as decimal digits and CR LF. Failures
+// are ignored: the file keeps whatever it held when it cannot be opened for writing.
+void WriteSettingsFile(TFormulaChoice formula) {
+  // O_NONBLOCK: a named pipe of that name without a reader fails at once instead of waiting.
+  TFileHandle file(::open(kSettingsFileName,
+                          O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_NOCTTY | O_CLOEXEC,
+                          kNewFileMode));
+  // Only a regular file receives the choice; a pipe or a device of that name is left alone.
+  if (!file.IsOpen() || !IsRegularFile(file.Get())) return;
+  char text[8];  // up to three digits of the byte, then CR LF
+  char* end = std::to_chars(text, text + 3, static_cast<unsigned>(formula)).ptr;
+  *end++ = '\r';
+  *end++ = '\n';
+  const char* next = text;
+  while (next < end) {
+    const ssize_t count = ::write(file.Get(), next, static_cast<std::size_t>(end - next));
+    if (count < 0) {
+      if (errno == EINTR) continue;
+      return;
+    }
+    next += count;
+  }
+}
+
+}  // namespace
+
+void LoadSettings(TCalcState& state, IFormulaRadios& radios) {
+  state.Formula = kFormulaWmo;
+  // Only a regular file is read. Anything else of that name, a named pipe above all, counts as
+  // no file: opening a pipe for reading would wait for a writer and hang the start-up.
+  if (RegularFileExists(kSettingsFileName)) {
+    state.Formula = ChoiceFromInteger(ReadIntegerFromFile(kSettingsFileName));
+  } else {
+    state.Formula = kFormulaGoffGratch;  // the default without a file
+  }
+  if (state.Formula == kFormulaWmo) {
+    radios.SetWmoChecked(true);
+    radios.SetGoffGratchChecked(false);
+  } else {
+    radios.SetGoffGratchChecked(true);
+    radios.SetWmoChecked(false);
+  }
+}
+
+void SaveSettings(TCalcState& state, IFormulaRadios& radios) {
+  // WmoRadio alone decides; GoffGratchRadio is not consulted.
+  state.Formula = radios.IsWmoChecked() ? kFormulaWmo : kFormulaGoffGratch;
+  WriteSettingsFile(state.Formula);
+}
+
+void FormClose(TCalcState& state, IFormulaRadios& radios, [[maybe_unused]] bool& accept) {
+  SaveSettings(state, radios);
+}
+
+}  // namespace humix

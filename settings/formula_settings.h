@@ -1,0 +1,40 @@
+// The formula-choice settings file: the saturation formula set chosen with the two radio buttons
+// survives a restart in the file "Humix.ini" in the current directory.
+//
+// The file as written is exactly three bytes: the choice as one decimal digit, "0" for the
+// WMO-adopted formulas or "1" for the Goff-Gratch formulas, then CR LF. As read, only the first
+// word counts (settings/settings_integer.h). Nothing here ever shows or reports a failure.
+#pragma once
+
+#include "calc/calc_state.h"
+
+namespace humix {
+
+// What the settings touch of the window: the two formula radio buttons.
+class IFormulaRadios {
+ public:
+  virtual ~IFormulaRadios() = default;
+  virtual bool IsWmoChecked() const = 0;
+  // Each sets the check mark only and runs no click handler.
+  virtual void SetWmoChecked(bool checked) = 0;
+  virtual void SetGoffGratchChecked(bool checked) = 0;
+};
+
+// The settings file, by its bare name: resolved against the current directory at every access.
+inline constexpr const char* kSettingsFileName = "Humix.ini";
+
+// Run once as the last step of start-up. Sets state.Formula from the file (1 when there is no
+// regular file of that name, 0 when it cannot be read or holds no word) and checks the matching
+// radio button, then clears the other one. Writes nothing and does not recalculate.
+void LoadSettings(TCalcState& state, IFormulaRadios& radios);
+
+// Run by both radio buttons' click handlers (after the click has checked the button) and at
+// close. Sets state.Formula to 0 when WmoRadio is checked, otherwise to 1, and rewrites the file.
+// A file that cannot be created or written keeps what it held; the new choice stays in force.
+void SaveSettings(TCalcState& state, IFormulaRadios& radios);
+
+// The main form's close handler: saves the choice once more. The close always goes ahead:
+// accept, preset to true by the window, is left as it is.
+void FormClose(TCalcState& state, IFormulaRadios& radios, bool& accept);
+
+}  // namespace humix
