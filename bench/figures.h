@@ -1,0 +1,26 @@
+// The figures that the benchmarks report: the median cost of one benchmark against the median
+// cost of its floor, both measured in the same run, since absolute times drift on a shared
+// machine while the ratio of two neighbours does not.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace humix::bench {
+
+struct TFigure {
+  std::string Id;         // short key for the summary lines, e.g. "sat/wmo/water"
+  std::string Measured;   // the benchmark whose cost is reported
+  std::string Floor;      // the benchmark it is compared with
+  double FloorScale = 1;  // the floor's cost is multiplied by this: 1000 calls for one search
+  double Target = 0;      // the highest ratio that meets the target; 0 for a yardstick only
+  std::string Meaning;    // one line for the table
+};
+
+// Adds a figure to the summary that the benchmark program prints after its runs.
+void AddFigure(TFigure figure);
+
+// The figures added so far, in the order they were added.
+const std::vector<TFigure>& Figures();
+
+}  // namespace humix::bench

@@ -1,0 +1,68 @@
+// A whole recalculation from relative humidity over water to each output measure, for both
+// formula sets. A dew or frost point is one search of exactly 1000 steps and a wet-bulb
+// temperature two, one saturation pressure per step; their floor is that many saturation
+// pressures over water, measured in the same run. The other measures cost one or two saturation
+// pressures and the text, reported against one saturation pressure as a yardstick.
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "bench/figures.h"
+#include "calc/calc_state.h"
+#include "calc/recalculate.h"
+
+namespace humix::bench {
+
+namespace {
+
+// Short names of the output measures 0..8 for the benchmark names.
+constexpr const char* kMeasureKeys[kMeasureCount] = {
+    "rel_hum_water_ice", "rel_hum_water",   "dew_frost_point", "dew_point", "mass_concentration",
+    "partial_pressure",  "volume_fraction", "mass_ratio",      "wet_bulb"};
+
+// Saturation pressures per recalculation from relative humidity over water: one for the input,
+// then per output measure 0..8 one more for a relative humidity, 1000 per search.
+constexpr double kSatPressureCalls[kMeasureCount] = {2, 2, 1001, 1001, 1, 1, 1, 1, 2001};
+
+void BenchRecalculate(benchmark::State& state, TFormulaChoice formula, int outputMeasure) {
+  TCalcState calc;
+  calc.InputTempK = 293.16L;  // 20 °C on both lines
+  calc.OutputTempK = 293.16L;
+  calc.InputPressure = 1013.246L;  // mbar
+  calc.OutputPressure = 1013.246L;
+  calc.Formula = formula;
+  int i = 0;
+  for (auto _ : state) {
+    calc.InputValue = 20 + (i++ & 63);  // relative humidity 20..83 %
+    std::string text = Recalculate(calc, hmRelHumWater, outputMeasure, ".");
+    benchmark::DoNotOptimize(text);
+  }
+}
+
+bool RegisterRecalculateBenchmarks() {
+  for (const TFormulaChoice formula : {kFormulaWmo, kFormulaGoffGratch}) {
+    const std::string set = formula == kFormulaWmo ? "wmo" : "goff_gratch";
+    for (int measure = 0; measure < kMeasureCount; ++measure) {
+      const std::string name = "Recalculate/" + set + "/" + kMeasureKeys[measure];
+      auto* bench = benchmark::RegisterBenchmark(name.c_str(), BenchRecalculate, formula, measure);
+      const bool search = kSatPressureCalls[measure] > 2;
+      if (search) bench->Unit(benchmark::kMicrosecond);
+      // A search is held to its floor (1000 or 2000 saturation pressures; the one of the
+      // input is part of the code around the searches); the others are yardsticks.
+      const double searches = kSatPressureCalls[measure] > 2000 ? 2000 : 1000;
+      AddFigure(
+          {"recalc/" + set + "/" + std::to_string(measure), name, "SatPressure/" + set + "/water",
+           search ? searches : kSatPressureCalls[measure], search ? 1.10 : 0,
+           std::string("Recalculate 1->") + std::to_string(measure) + " / " +
+               std::to_string(static_cast<int>(search ? searches : kSatPressureCalls[measure])) +
+               " x SatPressure"});
+    }
+  }
+  return true;
+}
+
+const bool kRegistered = RegisterRecalculateBenchmarks();
+
+}  // namespace
+
+}  // namespace humix::bench
