@@ -1,0 +1,231 @@
+// Recalculate over arbitrary states: finite extended values, any measure indexes, any formula
+// byte, and one of the decimal separators a locale may give.
+//
+// The text must be "Вне диапазона" (a dew or frost point outside -150..50 °C only), "Ошибка", or
+// a number in the engine's format whose value is ResultValue: a multiple of 0.001, plain below
+// 10^15 with at most three decimals and no trailing zeros, "d.dddE15"-style above, at most 15
+// significant digits. Recalculate writes no field but ResultValue, leaves it finite, and gives
+// the same answer again from the same state.
+#include <fuzzer/FuzzedDataProvider.h>
+
+#include <cfloat>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <regex>
+#include <string>
+#include <string_view>
+
+#include "calc/calc_state.h"
+#include "calc/recalculate.h"
+
+namespace {
+
+using humix::TCalcState;
+
+constexpr std::string_view kSeparators[] = {".", ",", "\u066B"};
+
+// Values where the engine changes its way: ice point, 0 K, the volume-fraction and mass-ratio
+// poles, the shown dew-point range and the search brackets, the rounding's integer range,
+// subnormal and extreme magnitudes.
+constexpr long double kSpecialValues[] = {0.0L,
+                                          -0.0L,
+                                          273.16L,
+                                          273.15L,
+                                          -273.16L,
+                                          1013.246L,
+                                          1000.0L,
+                                          -1000000.0L,
+                                          -621.97L,
+                                          50.0L,
+                                          50.001L,
+                                          -150.0L,
+                                          -150.001L,
+                                          51.0L,
+                                          -151.0L,
+                                          100.0L,
+                                          -100.0L,
+                                          1e16L,
+                                          -1e16L,
+                                          9.2e15L,
+                                          9.3e15L,
+                                          1e15L,
+                                          999999999999999.9994L,
+                                          20.0005L,
+                                          -20.0005L,
+                                          1e-4950L,
+                                          -1e-4950L,
+                                          LDBL_MIN,
+                                          LDBL_MAX,
+                                          -LDBL_MAX,
+                                          1e300L,
+                                          30000.0L,
+                                          -30000.0L,
+                                          0.0005L};
+
+[[noreturn]] void Fail(const char* what, const TCalcState& state, std::int32_t in, std::int32_t out,
+                       const std::string& text) {
+  std::fprintf(stderr,
+               "FAULT: %s\n  InputValue %.21Lg ResultValue %.21Lg InputTempK %.21Lg OutputTempK "
+               "%.21Lg\n  InputPressure %.21Lg OutputPressure %.21Lg Formula %u measures %d -> "
+               "%d\n  text \"%s\"\n",
+               what, state.InputValue, state.ResultValue, state.InputTempK, state.OutputTempK,
+               state.InputPressure, state.OutputPressure, static_cast<unsigned>(state.Formula), in,
+               out, text.c_str());
+  std::abort();
+}
+
+// A finite value: anything the type holds, a realistic one for the field, a special one, or a
+// multiple of 0.001.
+long double ConsumeValue(FuzzedDataProvider& data, long double realisticLow,
+                         long double realisticHigh) {
+  switch (data.ConsumeIntegralInRange<int>(0, 3)) {
+    case 0:
+      return data.ConsumeFloatingPoint<long double>();
+    case 1:
+      return data.ConsumeFloatingPointInRange<long double>(realisticLow, realisticHigh);
+    case 2:
+      return data.PickValueInArray(kSpecialValues);
+    default:
+      return static_cast<long double>(
+                 data.ConsumeIntegralInRange<std::int64_t>(-10000000, 10000000)) /
+             1000.0L;
+  }
+}
+
+std::int32_t ConsumeMeasure(FuzzedDataProvider& data) {
+  if (data.ConsumeIntegralInRange<int>(0, 7) == 0) return data.ConsumeIntegral<std::int32_t>();
+  return data.ConsumeIntegralInRange<std::int32_t>(-1, 9);
+}
+
+bool SameBits(long double a, long double b) {
+  return std::memcmp(&a, &b, 10) == 0;  // the 80 bits; the padding is undefined
+}
+
+bool SameInputs(const TCalcState& a, const TCalcState& b) {
+  return SameBits(a.InputValue, b.InputValue) && SameBits(a.InputTempK, b.InputTempK) &&
+         SameBits(a.OutputTempK, b.OutputTempK) && SameBits(a.InputPressure, b.InputPressure) &&
+         SameBits(a.OutputPressure, b.OutputPressure) && a.Formula == b.Formula;
+}
+
+// n / 1000 written exactly, trailing zeros of the fraction dropped: 9271 -> "9.271".
+std::string ThousandthsText(std::int64_t n) {
+  std::string text = n < 0 ? "-" : "";
+  const std::uint64_t magnitude =
+      n < 0 ? 0 - static_cast<std::uint64_t>(n) : static_cast<std::uint64_t>(n);
+  std::string fraction = std::to_string(magnitude % 1000);
+  fraction.insert(0, 3 - fraction.size(), '0');
+  while (!fraction.empty() && fraction.back() == '0') fraction.pop_back();
+  text += std::to_string(magnitude / 1000);
+  if (!fraction.empty()) text += "." + fraction;
+  return text == "-0" ? "0" : text;
+}
+
+int SignificantDigits(const std::string& number) {
+  int count = 0;
+  bool leading = true;
+  for (const char c : number) {
+    if (c == 'E') break;
+    if (c < '0' || c > '9') continue;
+    if (leading && c == '0') continue;
+    leading = false;
+    ++count;
+  }
+  return count;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
+  static const std::regex kPlain(R"(-?(0|[1-9][0-9]*)(\.[0-9]*[1-9])?)");
+  static const std::regex kScientific(R"(-?[1-9](\.[0-9]*[1-9])?E-?[1-9][0-9]*)");
+
+  FuzzedDataProvider data(bytes, size);
+  TCalcState state;
+  state.InputValue = ConsumeValue(data, -200.0L, 20000.0L);
+  state.ResultValue = ConsumeValue(data, -200.0L, 20000.0L);
+  state.InputTempK = ConsumeValue(data, 173.16L, 373.16L);
+  state.OutputTempK = ConsumeValue(data, 173.16L, 373.16L);
+  state.InputPressure = ConsumeValue(data, 0.0L, 10000.0L);
+  state.OutputPressure = ConsumeValue(data, 0.0L, 10000.0L);
+  const std::uint8_t formulaByte = data.ConsumeIntegral<std::uint8_t>();
+  state.Formula = (formulaByte & 0x80) != 0 ? formulaByte : (formulaByte & 1);
+  const std::int32_t in = ConsumeMeasure(data);
+  const std::int32_t out = ConsumeMeasure(data);
+  const std::string_view separator = data.PickValueInArray(kSeparators);
+
+  const TCalcState before = state;
+  const std::string text = humix::Recalculate(state, in, out, separator);
+  if (!SameInputs(before, state))
+    Fail("a field other than ResultValue changed", before, in, out, text);
+  if (!std::isfinite(state.ResultValue)) Fail("ResultValue is not finite", before, in, out, text);
+
+  TCalcState again = before;
+  const std::string textAgain = humix::Recalculate(again, in, out, separator);
+  if (textAgain != text || !SameBits(again.ResultValue, state.ResultValue)) {
+    Fail("the same state gives another answer", before, in, out, text);
+  }
+
+  if (text == humix::kErrorText) return 0;
+
+  // Whatever is shown, ResultValue is a multiple of 0.001 within the rounding's integer range.
+  const long double scaled = std::nearbyint(state.ResultValue * 1000.0L);
+  if (!(std::fabs(scaled) < 9223372036854775808.0L))
+    Fail("ResultValue is beyond the rounding", before, in, out, text);
+  const auto thousandths = static_cast<std::int64_t>(scaled);
+  // Exact below 10^12; above, a multiple of 0.001 may not be representable and is rounded.
+  const long double back = static_cast<long double>(thousandths) / 1000.0L;
+  if (std::fabs(state.ResultValue) < 1e12L
+          ? back != state.ResultValue
+          : std::fabs(back - state.ResultValue) > 1e-18L * std::fabs(state.ResultValue)) {
+    Fail("ResultValue is not a multiple of 0.001", before, in, out, text);
+  }
+  const bool dewPoint = out == humix::hmDewFrostPoint || out == humix::hmDewPoint;
+  const bool outside = state.ResultValue > 50.0L || state.ResultValue < -150.0L;
+  if (text == humix::kOutOfRangeText) {
+    if (!dewPoint || !outside) Fail("out of range where it is not", before, in, out, text);
+    return 0;
+  }
+  if (dewPoint && outside)
+    Fail("a dew point out of range shown as a number", before, in, out, text);
+
+  // The number, with the locale's separator read back as a point.
+  std::string number;
+  for (std::size_t pos = 0; pos < text.size();) {
+    if (text.compare(pos, separator.size(), separator) == 0) {
+      number.push_back('.');
+      pos += separator.size();
+    } else {
+      if (text[pos] == '.' && separator != ".")
+        Fail("a point in place of the separator", before, in, out, text);
+      number.push_back(text[pos++]);
+    }
+  }
+  if (SignificantDigits(number) > 15)
+    Fail("more than 15 significant digits", before, in, out, text);
+  const std::uint64_t magnitude = thousandths < 0 ? 0 - static_cast<std::uint64_t>(thousandths)
+                                                  : static_cast<std::uint64_t>(thousandths);
+  if (magnitude < 1000000000000000ULL) {
+    // At most 15 digits: the text is exactly n / 1000.
+    if (number != ThousandthsText(thousandths))
+      Fail("the text is not the value", before, in, out, text);
+    return 0;
+  }
+  const bool plain = std::regex_match(number, kPlain);
+  if (!plain && !std::regex_match(number, kScientific)) {
+    Fail("not a number in the engine's format", before, in, out, text);
+  }
+  std::string forStrtold = number;
+  for (char& c : forStrtold) c = c == 'E' ? 'e' : c;
+  const long double shown = std::strtold(forStrtold.c_str(), nullptr);
+  // The notation follows the 15 shown digits: 999999999999999.9996 shows as 1E15.
+  if (plain != (std::fabs(shown) < 1e15L)) {
+    Fail("plain or scientific at the wrong magnitude", before, in, out, text);
+  }
+  if (std::fabs(shown - state.ResultValue) > 5e-15L * std::fabs(state.ResultValue)) {
+    Fail("the text is not the value to 15 digits", before, in, out, text);
+  }
+  return 0;
+}
