@@ -1,0 +1,21 @@
+// The converter's command line: a single conversion, or --batch.
+#pragma once
+
+#include <optional>
+
+#include "cli/batch.h"
+
+namespace humix {
+
+struct TCommandLine {
+  bool Batch = false;
+  // The fields given as options (the texts as typed), delimiter, jobs and files of a batch.
+  TBatchSettings Settings;
+};
+
+// Parses argv into commandLine. Returns an exit status when the program is to end at once:
+// kExitOk after --help or --version (written to standard output), kExitUsage after a usage
+// error (the message on standard error). Returns nothing when the command line is usable.
+std::optional<int> ParseCommandLine(int argc, const char* const* argv, TCommandLine& commandLine);
+
+}  // namespace humix

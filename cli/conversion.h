@@ -1,0 +1,50 @@
+// One conversion from the texts of its ten fields, as typed on the command line or in a CSV cell.
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "cli/field_names.h"
+
+namespace humix {
+
+// The texts of the ten fields, indexed by TField.
+using TFieldTexts = std::array<std::string_view, kFieldCount>;
+
+// The texts of the fields that neither an option nor a column gives.
+inline constexpr std::string_view kDefaultTemperatureText = "20";  // °C, both temperatures
+inline constexpr std::string_view kDefaultPressureText = "1";      // both pressures, in atm
+inline constexpr std::string_view kDefaultPressureUnitText = "atm";
+inline constexpr std::string_view kDefaultFormulaText = "goff-gratch";
+
+// A field whose text is not what the field takes.
+struct TFieldError {
+  TField Field;
+  std::string Message;  // e.g. "'1.2.3' is not a valid floating point value"
+};
+
+struct TConversion {
+  std::string Result;               // the text of Recalculate; empty when Errors is not
+  std::vector<TFieldError> Errors;  // every field that did not read, in field order
+};
+
+// The message for a numeric field text that does not read.
+std::string NotANumberMessage(std::string_view text);
+
+// Checks one field on its own: the message when its text does not read, otherwise empty.
+// A pressure is checked as a number only (its unit may come from elsewhere).
+std::string CheckField(TField field, std::string_view text);
+
+// Checks a pressure with its unit, both readable on their own: the message when the pressure
+// overflows in millibar, otherwise empty.
+std::string CheckPressure(std::string_view pressure, std::string_view unit);
+
+// Reads every field (also one that the two measures do not use) into a fresh, zeroed state:
+// temperatures plus 273.16 to kelvin, pressures to millibar by their units (a pressure whose
+// conversion overflows does not read), then runs Recalculate with "." as the decimal separator.
+// Numbers read with either "." or "," as the decimal separator.
+TConversion Convert(const TFieldTexts& texts);
+
+}  // namespace humix

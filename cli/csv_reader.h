@@ -1,0 +1,71 @@
+// A streaming reader of RFC 4180 CSV: quoted cells may hold the delimiter, quotes ("" inside a
+// quoted cell) and line breaks. Spaces belong to the cells; blank lines are skipped.
+#pragma once
+
+#include <cstddef>
+#include <cstdio>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <csv.h>
+
+namespace humix {
+
+// Malformed quoting, or the input could not be read. what() names the line.
+class TCsvError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// One record. The views stay valid until the next call of Next.
+struct TCsvRecord {
+  std::size_t Line = 0;  // the line of the input on which the record begins, from 1
+  std::vector<std::string_view> Cells;
+};
+
+class TCsvReader {
+ public:
+  // Reads from input (not closed here) in blocks; memory stays bounded by the block size and
+  // the longest record, whatever the input size.
+  TCsvReader(std::FILE* input, char delimiter);
+  ~TCsvReader();
+  TCsvReader(const TCsvReader&) = delete;
+  TCsvReader& operator=(const TCsvReader&) = delete;
+
+  // The next record into record; false at the end of the input. Throws TCsvError.
+  bool Next(TCsvRecord& record);
+
+ private:
+  struct TPendingRecord {
+    std::size_t Line;
+    std::size_t FirstCell;  // index into cellEnds_
+    std::size_t CellCount;
+  };
+
+  static void OnCell(void* data, std::size_t size, void* self);
+  static void OnRecordEnd(int terminator, void* self);
+  void AddCell(const char* data, std::size_t size);
+  void EndRecord(int terminator);
+  void Refill();
+  [[noreturn]] void ThrowSyntaxError();
+
+  std::FILE* input_;
+  csv_parser parser_;
+  std::vector<char> block_;
+  bool finished_ = false;  // the input's end has been parsed
+
+  // Cells of the records parsed but not yet returned, and of the record being parsed.
+  std::string text_;
+  std::vector<std::size_t> cellEnds_;  // end of each cell in text_
+  std::vector<TPendingRecord> pending_;
+  std::size_t nextPending_ = 0;
+  std::size_t recordFirstCell_ = 0;  // first cell of the record being parsed
+
+  std::size_t line_ = 1;        // the line the parser has reached
+  std::size_t recordLine_ = 1;  // the line on which the record being parsed begins
+  bool afterCr_ = false;        // the last record ended at a CR (a LF next ends no line)
+};
+
+}  // namespace humix

@@ -1,0 +1,93 @@
+#include "cli/field_names.h"
+
+#include <charconv>
+
+namespace humix {
+namespace {
+
+std::string_view TrimSpaces(std::string_view text) {
+  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+  return text;
+}
+
+bool EqualsIgnoringCase(std::string_view text, std::string_view name) {
+  if (text.size() != name.size()) return false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    char c = text[i];
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    if (c != name[i]) return false;
+  }
+  return true;
+}
+
+// A whole text of decimal digits with an optional "-", within [low, high].
+std::optional<std::int32_t> ParseIndex(std::string_view text, std::int32_t low, std::int32_t high) {
+  std::int32_t index = 0;
+  const char* end = text.data() + text.size();
+  auto [ptr, ec] = std::from_chars(text.data(), end, index);
+  if (text.empty() || ec != std::errc{} || ptr != end) return std::nullopt;
+  if (index < low || index > high) return std::nullopt;
+  return index;
+}
+
+template <std::size_t N>
+std::optional<std::int32_t> ParseNameOrIndex(std::string_view text,
+                                             const std::array<std::string_view, N>& names,
+                                             std::int32_t low, std::int32_t high) {
+  text = TrimSpaces(text);
+  for (std::size_t i = 0; i < N; ++i) {
+    if (EqualsIgnoringCase(text, names[i])) return static_cast<std::int32_t>(i);
+  }
+  return ParseIndex(text, low, high);
+}
+
+template <std::size_t N>
+std::string Choices(const std::array<std::string_view, N>& names) {
+  std::string line;
+  for (std::size_t i = 0; i < N; ++i) {
+    if (i > 0) line += ", ";
+    line += names[i];
+    line += " (";
+    line += std::to_string(i);
+    line += ')';
+  }
+  return line;
+}
+
+}  // namespace
+
+std::optional<TField> FieldByName(std::string_view name) {
+  for (std::size_t i = 0; i < kFieldCount; ++i) {
+    if (kFieldNames[i] == name) return static_cast<TField>(i);
+  }
+  return std::nullopt;
+}
+
+std::optional<std::int32_t> ParseMeasure(std::string_view text) {
+  return ParseNameOrIndex(text, kMeasureNames, -1, kMeasureCount - 1);
+}
+
+std::optional<std::int32_t> ParsePressureUnit(std::string_view text) {
+  return ParseNameOrIndex(text, kPressureUnitNames, 0, kPressureUnitCount - 1);
+}
+
+std::optional<TFormulaChoice> ParseFormula(std::string_view text) {
+  auto formula = ParseNameOrIndex(text, kFormulaNames, 0, 255);
+  if (!formula) return std::nullopt;
+  return static_cast<TFormulaChoice>(*formula);
+}
+
+std::string MeasureChoices() {
+  return Choices(kMeasureNames) + ", or -1 for none";
+}
+
+std::string PressureUnitChoices() {
+  return Choices(kPressureUnitNames);
+}
+
+std::string FormulaChoices() {
+  return Choices(kFormulaNames) + ", or another byte 2 to 255 for none";
+}
+
+}  // namespace humix

@@ -1,0 +1,74 @@
+// The names that the converter accepts for measures, pressure units and formula sets, and the
+// names of the ten conversion fields (the same on the command line and in a CSV header).
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "calc/calc_state.h"
+#include "calc/pressure_unit.h"
+
+namespace humix {
+
+// The ten fields of one conversion. The order is the order of the options in the help.
+enum class TField : std::size_t {
+  From,      // input measure
+  Value,     // input value, in the unit of the input measure
+  To,        // output measure
+  TIn,       // input temperature, °C
+  TOut,      // output temperature, °C
+  PIn,       // input total pressure, in the unit PInUnit
+  PInUnit,   // unit of PIn
+  POut,      // output total pressure, in the unit POutUnit
+  POutUnit,  // unit of POut
+  Formula,   // saturation formula set
+};
+
+inline constexpr std::size_t kFieldCount = 10;
+
+// The field's name: the option without its "--" and the CSV column name.
+inline constexpr std::array<std::string_view, kFieldCount> kFieldNames = {
+    "from", "value", "to", "t-in", "t-out", "p-in", "p-in-unit", "p-out", "p-out-unit", "formula",
+};
+
+inline constexpr std::string_view FieldName(TField field) {
+  return kFieldNames[static_cast<std::size_t>(field)];
+}
+
+// The field whose name is name (exact, lower case), if any.
+std::optional<TField> FieldByName(std::string_view name);
+
+// The measure names, index 0 to 8.
+inline constexpr std::array<std::string_view, kMeasureCount> kMeasureNames = {
+    "rh",   "rh-water",   "frost-point", "dew-point", "mass-conc", "partial-pressure",
+    "ppmv", "mass-ratio", "wet-bulb",
+};
+
+// The pressure unit names, index 0 to 4.
+inline constexpr std::array<std::string_view, kPressureUnitCount> kPressureUnitNames = {
+    "kgf-cm2", "mmhg", "mbar", "kpa", "atm",
+};
+
+// The formula set names, byte 0 and 1.
+inline constexpr std::array<std::string_view, 2> kFormulaNames = {"wmo", "goff-gratch"};
+
+// Each parser accepts a name (ASCII letters in any case) or a decimal index, with spaces around
+// it ignored, and returns nothing for any other text.
+// A measure: a name or an index -1 to 8 (-1 selects no conversion, as a list without selection).
+std::optional<std::int32_t> ParseMeasure(std::string_view text);
+// A pressure unit: a name or an index 0 to 4.
+std::optional<std::int32_t> ParsePressureUnit(std::string_view text);
+// A formula set: a name or a byte 0 to 255 (any byte other than 0 and 1 selects no formula).
+std::optional<TFormulaChoice> ParseFormula(std::string_view text);
+
+// One line listing what the parser accepts, for error messages and the help,
+// e.g. "rh (0), rh-water (1), ..., or -1 for none".
+std::string MeasureChoices();
+std::string PressureUnitChoices();
+std::string FormulaChoices();
+
+}  // namespace humix

@@ -1,0 +1,20 @@
+// One conversion from the fields given on the command line.
+#pragma once
+
+#include <array>
+#include <cstdio>
+#include <optional>
+#include <string>
+
+#include "cli/field_names.h"
+
+namespace humix {
+
+// Converts with the given option texts (the fields not given take their defaults) and writes
+// the result and a newline to out. Returns kExitOk for a number or "Вне диапазона", kExitFailed
+// for "Ошибка", kExitUsage (with messages on err, nothing on out) when a required field is
+// missing or a field does not read.
+int RunSingleConversion(const std::array<std::optional<std::string>, kFieldCount>& options,
+                        std::FILE* out, std::FILE* err);
+
+}  // namespace humix
