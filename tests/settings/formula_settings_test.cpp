@@ -1,0 +1,517 @@
+// Loading and saving the formula choice against real files, each test in a fresh temporary
+// current directory.
+//
+// Root ignores permission bits, so the cases that need a file or folder the program may not
+// read or write run in a child process: one that gives up root (user and group "nobody") for
+// the permission-bit cases, one in a private mount namespace with the test folder bind-mounted
+// read-only for a really read-only file system. Where the system refuses either, the case is
+// skipped and says why. The child reports the state and the radio buttons as text; the file is
+// examined by the test process itself.
+#include "settings/formula_settings.h"
+
+#include <fcntl.h>
+#include <grp.h>
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <sys/types.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <ostream>
+#include <string>
+
+namespace humix {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The radio buttons, recording every change in order ("Wmo+" checks WmoRadio, "Wmo-" clears it).
+class TRecordingRadios final : public IFormulaRadios {
+ public:
+  TRecordingRadios(bool wmo, bool goffGratch) : Wmo(wmo), GoffGratch(goffGratch) {}
+  bool IsWmoChecked() const override { return Wmo; }
+  void SetWmoChecked(bool checked) override { Record(checked ? "Wmo+" : "Wmo-", Wmo, checked); }
+  void SetGoffGratchChecked(bool checked) override {
+    Record(checked ? "GoffGratch+" : "GoffGratch-", GoffGratch, checked);
+  }
+
+  bool Wmo;
+  bool GoffGratch;
+  std::string Calls;
+
+ private:
+  void Record(const char* call, bool& radio, bool checked) {
+    Calls += Calls.empty() ? call : std::string(" ") + call;
+    radio = checked;
+  }
+};
+
+std::string Describe(const TCalcState& state, const TRecordingRadios& radios) {
+  return "Formula " + std::to_string(state.Formula) + ", WmoRadio " + (radios.Wmo ? "on" : "off") +
+         ", GoffGratchRadio " + (radios.GoffGratch ? "on" : "off") + ", calls [" + radios.Calls +
+         "]";
+}
+
+std::string ReadBytes(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+std::string Hex(const std::string& bytes) {
+  std::string text;
+  for (const char c : bytes) {
+    char byte[4];
+    std::snprintf(byte, sizeof byte, "%02X", static_cast<unsigned char>(c));
+    text += text.empty() ? byte : std::string(" ") + byte;
+  }
+  return text;
+}
+
+// What stands in the current directory under the settings file's name, the file's bytes in hex.
+std::string DescribeSettingsFile() {
+  struct stat info {};
+  if (::lstat(kSettingsFileName, &info) != 0) return "nothing";
+  if (S_ISDIR(info.st_mode)) return fs::is_empty(kSettingsFileName) ? "empty folder" : "folder";
+  if (S_ISFIFO(info.st_mode)) return "named pipe";
+  if (S_ISLNK(info.st_mode)) return "link";
+  return "file [" + Hex(ReadBytes(kSettingsFileName)) + "]";
+}
+
+void WriteFile(const fs::path& path, const std::string& bytes) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out << bytes;
+}
+
+void ChangeMode(const char* path, mode_t mode) {
+  ASSERT_EQ(::chmod(path, mode), 0) << path;
+}
+
+// How a case runs.
+enum class TProcess {
+  Same,           // in the test process itself
+  Unprivileged,   // in a child that is not root, so permission bits apply
+  ReadOnlyMount,  // in a child that sees the current directory as a read-only file system
+};
+
+// User and group "nobody".
+constexpr uid_t kNobodyUser = 65534;
+constexpr gid_t kNobodyGroup = 65534;
+
+std::string Failure(const char* what) {
+  return std::string(what) + ": " + std::strerror(errno);
+}
+
+// Makes the child what the case needs; the empty text on success, otherwise why not.
+std::string PrepareChild(TProcess process) {
+  if (process == TProcess::Unprivileged && ::geteuid() == 0) {
+    if (::setgroups(0, nullptr) != 0) return Failure("setgroups");
+    if (::setgid(kNobodyGroup) != 0) return Failure("setgid nobody");
+    if (::setuid(kNobodyUser) != 0) return Failure("setuid nobody");
+  }
+  if (process == TProcess::ReadOnlyMount) {
+    const std::string here = fs::current_path().string();
+    if (::unshare(CLONE_NEWNS) != 0) return Failure("unshare of the mount namespace");
+    if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+      return Failure("making the mounts private");
+    if (::mount(here.c_str(), here.c_str(), nullptr, MS_BIND, nullptr) != 0)
+      return Failure("bind mount of the test folder");
+    if (::mount(nullptr, here.c_str(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) != 0)
+      return Failure("read-only remount of the test folder");
+    // The old working directory lies below the new mount; enter the read-only view of it.
+    if (::chdir(here.c_str()) != 0) return Failure("chdir into the read-only mount");
+  }
+  return "";
+}
+
+// The body's text; Skipped with the reason when the system cannot give the child it needs.
+struct TRun {
+  bool Skipped = false;
+  std::string Text;
+};
+
+TRun RunAs(TProcess process, const std::function<std::string()>& body) {
+  if (process == TProcess::Same) return TRun{false, body()};
+  int channel[2];
+  if (::pipe(channel) != 0) return TRun{true, Failure("pipe")};
+  const pid_t child = ::fork();
+  if (child < 0) return TRun{true, Failure("fork")};
+  if (child == 0) {
+    ::close(channel[0]);
+    const std::string failure = PrepareChild(process);
+    const std::string report = failure.empty() ? "ran:" + body() : "skip:" + failure;
+    const char* next = report.data();
+    std::size_t left = report.size();
+    while (left > 0) {
+      const ssize_t count = ::write(channel[1], next, left);
+      if (count <= 0) break;
+      next += count;
+      left -= static_cast<std::size_t>(count);
+    }
+    ::_exit(0);
+  }
+  ::close(channel[1]);
+  std::string report;
+  char chunk[256];
+  ssize_t count;
+  while ((count = ::read(channel[0], chunk, sizeof chunk)) > 0)
+    report.append(chunk, static_cast<std::size_t>(count));
+  ::close(channel[0]);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return TRun{false, "child failed"};
+  if (report.rfind("skip:", 0) == 0) return TRun{true, report.substr(5)};
+  if (report.rfind("ran:", 0) == 0) return TRun{false, report.substr(4)};
+  return TRun{false, "child reported nothing"};
+}
+
+// A fresh empty current directory per test, open to every user; the previous one afterwards.
+class SettingsFolder : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    previous_ = fs::current_path();
+    std::string pattern = (fs::temp_directory_path() / "humix-settings-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr) << std::strerror(errno);
+    folder_ = pattern;
+    ChangeMode(folder_.c_str(), 0755);
+    fs::current_path(folder_);
+  }
+  void TearDown() override {
+    fs::current_path(previous_);
+    std::error_code ignored;
+    fs::permissions(folder_, fs::perms::owner_all, fs::perm_options::add, ignored);
+    fs::remove_all(folder_, ignored);
+  }
+
+  fs::path previous_;
+  fs::path folder_;
+};
+
+// --- LoadSettings ---------------------------------------------------------------------------
+
+// What stands under the settings file's name before the load.
+enum class TEntry {
+  Nothing,
+  File,
+  UnreadableFile,
+  Folder,
+  NamedPipe,
+  LinkToFile,
+  LinkToFolder,
+  DanglingLink
+};
+
+struct TLoadRow {
+  const char* Name;
+  TEntry Entry;
+  std::string Bytes;  // of the file, or of the file a link points to
+  TFormulaChoice Formula;
+};
+
+void PrintTo(const TLoadRow& row, std::ostream* out) {
+  *out << row.Name;
+}
+
+TLoadRow File(const char* name, std::string bytes, TFormulaChoice formula) {
+  return TLoadRow{name, TEntry::File, std::move(bytes), formula};
+}
+
+void Create(const TLoadRow& row) {
+  switch (row.Entry) {
+    case TEntry::Nothing:
+      break;
+    case TEntry::File:
+      WriteFile(kSettingsFileName, row.Bytes);
+      break;
+    case TEntry::UnreadableFile:
+      WriteFile(kSettingsFileName, row.Bytes);
+      ChangeMode(kSettingsFileName, 0);
+      break;
+    case TEntry::Folder:
+      fs::create_directory(kSettingsFileName);
+      break;
+    case TEntry::NamedPipe:
+      ASSERT_EQ(::mkfifo(kSettingsFileName, 0666), 0) << std::strerror(errno);
+      break;
+    case TEntry::LinkToFile:
+      WriteFile("elsewhere.ini", row.Bytes);
+      fs::create_symlink("elsewhere.ini", kSettingsFileName);
+      break;
+    case TEntry::LinkToFolder:
+      fs::create_directory("elsewhere");
+      fs::create_symlink("elsewhere", kSettingsFileName);
+      break;
+    case TEntry::DanglingLink:
+      fs::create_symlink("missing.ini", kSettingsFileName);
+      break;
+  }
+}
+
+class LoadSettingsFrom : public SettingsFolder, public ::testing::WithParamInterface<TLoadRow> {};
+
+// The state starts at a value that is neither choice and both radio buttons checked, so that a
+// load that skips a step shows. The load checks one button, then clears the other, and leaves
+// whatever stands under the file's name as it was.
+TEST_P(LoadSettingsFrom, SetsTheChoiceAndTheRadios) {
+  const TLoadRow& row = GetParam();
+  Create(row);
+  const std::string before = DescribeSettingsFile();
+  const TRun run =
+      RunAs(row.Entry == TEntry::UnreadableFile ? TProcess::Unprivileged : TProcess::Same, [] {
+        TCalcState state;
+        state.Formula = 7;
+        TRecordingRadios radios(true, true);
+        LoadSettings(state, radios);
+        return Describe(state, radios);
+      });
+  if (run.Skipped) GTEST_SKIP() << run.Text;
+  const bool wmo = row.Formula == kFormulaWmo;
+  TCalcState expectedState;
+  expectedState.Formula = row.Formula;
+  TRecordingRadios expectedRadios(wmo, !wmo);
+  expectedRadios.Calls = wmo ? "Wmo+ GoffGratch-" : "GoffGratch+ Wmo-";
+  EXPECT_EQ(run.Text, Describe(expectedState, expectedRadios));
+  EXPECT_EQ(DescribeSettingsFile(), before) << "the load wrote";
+}
+
+// Blanks in front of "256" so that the word crosses the boundary of a read of size chunk.
+std::string AcrossAChunkBoundary(std::size_t chunk, std::size_t digitsBefore) {
+  return std::string(chunk - digitsBefore, ' ') + "256";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Entries, LoadSettingsFrom,
+    ::testing::Values(
+        TLoadRow{"NoFileGivesGoffGratch", TEntry::Nothing, "", kFormulaGoffGratch},
+        File("ZeroAsWritten", "0\r\n", kFormulaWmo),
+        File("OneAsWritten", "1\r\n", kFormulaGoffGratch),
+        File("BlankLinesBeforeTheNumber", "\r\n\r\n  1", kFormulaGoffGratch),
+        File("FirstWordOne", "1 0", kFormulaGoffGratch), File("FirstWordZero", "0 1", kFormulaWmo),
+        File("EmptyFile", "", kFormulaWmo), File("BlanksOnly", "  \r\n\t\r\n", kFormulaWmo),
+        File("EndMarkBeforeTheWord",
+             "\x1A"
+             "1\r\n",
+             kFormulaWmo),
+        File("NulBytesBeforeTheWord", std::string(3, '\0') + "1", kFormulaGoffGratch),
+        File("LowByteOf256", "256", kFormulaWmo), File("LowByteOf257", "257", kFormulaGoffGratch),
+        File("LowByteOfMinus256", "-256", kFormulaWmo),
+        File("LowByteOfTheSmallest", "-2147483648", kFormulaWmo),
+        File("HexOne", "$1", kFormulaGoffGratch), File("MinusZero", "-0", kFormulaWmo),
+        File("FortyByteWordCut", std::string(39, '0') + "1", kFormulaWmo),
+        // Neither 0 nor 1 in the low 8 bits: stored as Goff-Gratch, the radio button shown.
+        File("Two", "2", kFormulaGoffGratch), File("MinusOne", "-1", kFormulaGoffGratch),
+        File("LowByte255", "511", kFormulaGoffGratch),
+        File("HexTopBitSet", "$FFFFFF02", kFormulaGoffGratch),
+        // A first word that does not convert: WMO, like every other failed read.
+        File("Letters", "abc\r\n", kFormulaWmo), File("DecimalPoint", "1.5", kFormulaWmo),
+        File("DecimalOverflow", "2147483649", kFormulaWmo),
+        File("NinthHexDigit", "$100000001", kFormulaWmo), File("SignAlone", "+", kFormulaWmo),
+        File("PrefixAlone", "0x", kFormulaWmo), File("KeyValueForm", "Formula=1", kFormulaWmo),
+        // Words and end marks beyond the first read of the file.
+        File("WordAcross4096", AcrossAChunkBoundary(4096, 1), kFormulaWmo),
+        File("WordAcross4096Later", AcrossAChunkBoundary(4096, 2), kFormulaWmo),
+        File("WordAcross65536", AcrossAChunkBoundary(65536, 1), kFormulaWmo),
+        File("WordAfterAMegabyteOfBlanks", std::string(1 << 20, '\n') + "257", kFormulaGoffGratch),
+        File("LongWordCutAcross4096", std::string(4096 - 20, ' ') + std::string(39, '0') + "1",
+             kFormulaWmo),
+        File("EndMarkAfterManyBlanks",
+             std::string(5000, ' ') + "\x1A"
+                                      "1",
+             kFormulaWmo),
+        // Not a regular file.
+        TLoadRow{"FolderCountsAsNoFile", TEntry::Folder, "", kFormulaGoffGratch},
+        TLoadRow{"NamedPipeCountsAsNoFile", TEntry::NamedPipe, "", kFormulaGoffGratch},
+        TLoadRow{"LinkToAFileIsThatFile", TEntry::LinkToFile, "0\r\n", kFormulaWmo},
+        TLoadRow{"LinkToAFolderCountsAsNoFile", TEntry::LinkToFolder, "", kFormulaGoffGratch},
+        TLoadRow{"DanglingLinkCountsAsNoFile", TEntry::DanglingLink, "", kFormulaGoffGratch},
+        // "1" in it: a load that read it anyway would give Goff-Gratch.
+        TLoadRow{"UnreadableFileGivesWmo", TEntry::UnreadableFile, "1\r\n", kFormulaWmo}),
+    [](const ::testing::TestParamInfo<TLoadRow>& info) { return std::string(info.param.Name); });
+
+// --- SaveSettings ---------------------------------------------------------------------------
+
+struct TSaveRow {
+  const char* Name;
+  bool Wmo;         // WmoRadio checked
+  bool GoffGratch;  // GoffGratchRadio checked
+  bool FileBefore;
+  std::string BytesBefore;
+  TFormulaChoice Formula;
+};
+
+void PrintTo(const TSaveRow& row, std::ostream* out) {
+  *out << row.Name;
+}
+
+class SaveSettingsTo : public SettingsFolder, public ::testing::WithParamInterface<TSaveRow> {};
+
+// The file is exactly the digit and CR LF, whatever it held; the radios are only read; the
+// next load gives the same choice.
+TEST_P(SaveSettingsTo, WritesTheChoiceOfWmoRadio) {
+  const TSaveRow& row = GetParam();
+  if (row.FileBefore) WriteFile(kSettingsFileName, row.BytesBefore);
+  TCalcState state;
+  state.Formula = 7;
+  TRecordingRadios radios(row.Wmo, row.GoffGratch);
+  SaveSettings(state, radios);
+  EXPECT_EQ(state.Formula, row.Formula);
+  EXPECT_EQ(radios.Wmo, row.Wmo);
+  EXPECT_EQ(radios.GoffGratch, row.GoffGratch);
+  EXPECT_EQ(radios.Calls, "") << "the save changed a radio button";
+  EXPECT_EQ(DescribeSettingsFile(),
+            row.Formula == kFormulaWmo ? "file [30 0D 0A]" : "file [31 0D 0A]");
+
+  TCalcState restarted;
+  TRecordingRadios fresh(false, false);
+  LoadSettings(restarted, fresh);
+  EXPECT_EQ(restarted.Formula, row.Formula) << "after a restart";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Radios, SaveSettingsTo,
+    ::testing::Values(TSaveRow{"WmoWithoutAFile", true, false, false, "", kFormulaWmo},
+                      TSaveRow{"GoffGratchWithoutAFile", false, true, false, "",
+                               kFormulaGoffGratch},
+                      // GoffGratchRadio is never consulted.
+                      TSaveRow{"NeitherChecked", false, false, false, "", kFormulaGoffGratch},
+                      TSaveRow{"BothChecked", true, true, false, "", kFormulaWmo},
+                      TSaveRow{"SameChoiceAgain", false, true, true, "1\r\n", kFormulaGoffGratch},
+                      TSaveRow{"ChangedChoice", true, false, true, "1\r\n", kFormulaWmo},
+                      TSaveRow{"LongerFileTruncated", false, true, true,
+                               "0\r\n" + std::string(100, '9') + "\r\n", kFormulaGoffGratch},
+                      TSaveRow{"EmptyFileFilled", true, false, true, "", kFormulaWmo}),
+    [](const ::testing::TestParamInfo<TSaveRow>& info) { return std::string(info.param.Name); });
+
+// A save that cannot write: the file stays as it was, and the state and the radios hold the
+// new choice (Goff-Gratch, from WMO at load), with no word said.
+struct TSaveFailureRow {
+  const char* Name;
+  TProcess Process;
+  void (*Prepare)();  // makes the fault, in the test process, before the save
+};
+
+void PrintTo(const TSaveFailureRow& row, std::ostream* out) {
+  *out << row.Name;
+}
+
+class SaveSettingsCannotWrite : public SettingsFolder,
+                                public ::testing::WithParamInterface<TSaveFailureRow> {};
+
+TEST_P(SaveSettingsCannotWrite, KeepsTheFileAndTheNewChoice) {
+  const TSaveFailureRow& row = GetParam();
+  row.Prepare();
+  const std::string before = DescribeSettingsFile();
+  const TRun run = RunAs(row.Process, [] {
+    TCalcState state;
+    state.Formula = kFormulaWmo;
+    TRecordingRadios radios(false, true);  // the click on GoffGratchRadio
+    SaveSettings(state, radios);
+    return Describe(state, radios);
+  });
+  if (run.Skipped) GTEST_SKIP() << run.Text;
+  TCalcState expectedState;
+  expectedState.Formula = kFormulaGoffGratch;
+  EXPECT_EQ(run.Text, Describe(expectedState, TRecordingRadios(false, true)));
+  EXPECT_EQ(DescribeSettingsFile(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, SaveSettingsCannotWrite,
+    ::testing::Values(
+        TSaveFailureRow{"FolderOfThatName", TProcess::Same,
+                        [] { fs::create_directory(kSettingsFileName); }},
+        TSaveFailureRow{"NamedPipeOfThatName", TProcess::Same,
+                        [] { ASSERT_EQ(::mkfifo(kSettingsFileName, 0666), 0); }},
+        // A current directory that was deleted: nothing can be created in it, not even by root.
+        TSaveFailureRow{"CurrentFolderDeleted", TProcess::Same,
+                        [] {
+                          fs::create_directory("gone");
+                          fs::current_path("gone");
+                          fs::remove("../gone");
+                        }},
+        // The folder open to everyone, so that only the file's own bits forbid the write.
+        TSaveFailureRow{"ReadOnlyFileByPermission", TProcess::Unprivileged,
+                        [] {
+                          ChangeMode(".", 0777);
+                          WriteFile(kSettingsFileName, "0\r\n");
+                          ChangeMode(kSettingsFileName, 0444);
+                        }},
+        TSaveFailureRow{"ReadOnlyFolderByPermission", TProcess::Unprivileged,
+                        [] { ChangeMode(".", 0555); }},
+        TSaveFailureRow{"ReadOnlyFileSystem", TProcess::ReadOnlyMount,
+                        [] { WriteFile(kSettingsFileName, "0\r\n"); }}),
+    [](const ::testing::TestParamInfo<TSaveFailureRow>& info) {
+      return std::string(info.param.Name);
+    });
+
+// A read-only file holding "0": WMO at start; a click on GoffGratchRadio switches the formula
+// for this run, but the file still says WMO for the next.
+TEST_F(SettingsFolder, ReadOnlyFileKeepsTheChoiceForTheNextStart) {
+  ChangeMode(".", 0777);
+  WriteFile(kSettingsFileName, "0\r\n");
+  ChangeMode(kSettingsFileName, 0444);
+  const TRun run = RunAs(TProcess::Unprivileged, [] {
+    TCalcState state;
+    TRecordingRadios radios(false, false);
+    LoadSettings(state, radios);
+    std::string text = "start " + std::to_string(state.Formula);
+    radios.SetWmoChecked(false);
+    radios.SetGoffGratchChecked(true);
+    SaveSettings(state, radios);
+    text += ", after the click " + std::to_string(state.Formula);
+    TCalcState next;
+    TRecordingRadios nextRadios(false, false);
+    LoadSettings(next, nextRadios);
+    return text + ", next start " + std::to_string(next.Formula);
+  });
+  if (run.Skipped) GTEST_SKIP() << run.Text;
+  EXPECT_EQ(run.Text, "start 0, after the click 1, next start 0");
+  EXPECT_EQ(DescribeSettingsFile(), "file [30 0D 0A]");
+}
+
+// --- FormClose ------------------------------------------------------------------------------
+
+// The first run without a file leaves "1" CR LF behind, and the close goes ahead.
+TEST_F(SettingsFolder, FirstRunLeavesGoffGratchBehindAtClose) {
+  TCalcState state;
+  TRecordingRadios radios(false, false);
+  LoadSettings(state, radios);
+  EXPECT_EQ(DescribeSettingsFile(), "nothing") << "the load created the file";
+  bool accept = true;
+  FormClose(state, radios, accept);
+  EXPECT_TRUE(accept);
+  EXPECT_EQ(state.Formula, kFormulaGoffGratch);
+  EXPECT_EQ(DescribeSettingsFile(), "file [31 0D 0A]");
+}
+
+// The close saves what WmoRadio shows now, and goes ahead also when nothing can be written.
+TEST_F(SettingsFolder, CloseSavesTheRadiosAndGoesAheadWhenTheSaveFails) {
+  WriteFile(kSettingsFileName, "1\r\n");
+  TCalcState state;
+  TRecordingRadios radios(true, false);
+  bool accept = true;
+  FormClose(state, radios, accept);
+  EXPECT_TRUE(accept);
+  EXPECT_EQ(state.Formula, kFormulaWmo);
+  EXPECT_EQ(DescribeSettingsFile(), "file [30 0D 0A]");
+
+  fs::remove(kSettingsFileName);
+  fs::create_directory(kSettingsFileName);
+  radios.Wmo = false;
+  FormClose(state, radios, accept);
+  EXPECT_TRUE(accept);
+  EXPECT_EQ(state.Formula, kFormulaGoffGratch);
+  EXPECT_EQ(DescribeSettingsFile(), "empty folder");
+}
+
+}  // namespace
+}  // namespace humix
