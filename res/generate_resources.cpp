@@ -25,7 +25,9 @@ constexpr int kLogoSize = 60;                // pixels, side of the logo
 constexpr std::int32_t kLogoDensity = 2834;  // pixels per metre, both ways (72 dpi)
 constexpr int kLogoColours = 32;             // entries of the logo's colour table
 constexpr int kRampSteps = 10;               // steps between two of the mark's colours
-constexpr int kMainIconSize = 256;           // pixels, side of the window icon
+static_assert(kLogoColours == 3 + 3 * (kRampSteps - 1) + 2,
+              "three colours, three ramps, two mixtures");
+constexpr int kMainIconSize = 256;  // pixels, side of the window icon
 
 // Side of the square, in design units, that an icon shows: the drop with a thin margin.
 constexpr double kIconViewSize = 54.0;
@@ -140,6 +142,5 @@ int main(int argc, char** argv) {
       return Fail(path);
     }
   }
-  static_assert(kLogoColours == 3 + 3 * (kRampSteps - 1) + 2, "the colour table has 32 entries");
   return EXIT_SUCCESS;
 }
