@@ -23,9 +23,11 @@ class IFormulaRadios {
 // The settings file, by its bare name: resolved against the current directory at every access.
 inline constexpr const char* kSettingsFileName = "Humix.ini";
 
-// Run once as the last step of start-up. Sets state.Formula from the file (1 when there is no
-// regular file of that name, 0 when it cannot be read or holds no word) and checks the matching
-// radio button, then clears the other one. Writes nothing and does not recalculate.
+// Run once as the last step of start-up. Sets state.Formula from the file and checks the
+// matching radio button, then clears the other one: 1 when there is no regular file of that name
+// (a folder or a named pipe counts as none); 0 when the file cannot be read, holds no word or its
+// first word does not convert; otherwise 0 when the low 8 bits of the integer are 0, else 1.
+// Writes nothing and does not recalculate.
 void LoadSettings(TCalcState& state, IFormulaRadios& radios);
 
 // Run by both radio buttons' click handlers (after the click has checked the button) and at
