@@ -13,7 +13,7 @@ inline constexpr double kMarkDesignSize = 60.0;
 // The mark's colours: the paper it stands on, the drop and the thermometer's column.
 inline constexpr QRgb kMarkWhite = qRgb(255, 255, 255);  // paper and the thermometer's glass
 inline constexpr QRgb kMarkTeal = qRgb(0, 128, 128);     // the drop
-inline constexpr QRgb kMarkNavy = qRgb(0, 0, 128);       // the column, the bulb and the outline
+inline constexpr QRgb kMarkNavy = qRgb(0, 0, 128);  // the thermometer's liquid, column and bulb
 
 // Draws the mark in design units: the square (0, 0)–(60, 60), the drop kept clear of its
 // outermost 3 units so that a logo of 60 × 60 pixels keeps a white border. The caller sets the
