@@ -196,6 +196,9 @@ class SettingsFolder : public ::testing::Test {
   fs::path folder_;
 };
 
+// The byte that ends a text file wherever it stands.
+const std::string kEndMark = "\x1A";
+
 // --- LoadSettings ---------------------------------------------------------------------------
 
 // What stands under the settings file's name before the load.
@@ -297,10 +300,7 @@ INSTANTIATE_TEST_SUITE_P(
         File("BlankLinesBeforeTheNumber", "\r\n\r\n  1", kFormulaGoffGratch),
         File("FirstWordOne", "1 0", kFormulaGoffGratch), File("FirstWordZero", "0 1", kFormulaWmo),
         File("EmptyFile", "", kFormulaWmo), File("BlanksOnly", "  \r\n\t\r\n", kFormulaWmo),
-        File("EndMarkBeforeTheWord",
-             "\x1A"
-             "1\r\n",
-             kFormulaWmo),
+        File("EndMarkBeforeTheWord", kEndMark + "1\r\n", kFormulaWmo),
         File("NulBytesBeforeTheWord", std::string(3, '\0') + "1", kFormulaGoffGratch),
         File("LowByteOf256", "256", kFormulaWmo), File("LowByteOf257", "257", kFormulaGoffGratch),
         File("LowByteOfMinus256", "-256", kFormulaWmo),
@@ -323,10 +323,7 @@ INSTANTIATE_TEST_SUITE_P(
         File("WordAfterAMegabyteOfBlanks", std::string(1 << 20, '\n') + "257", kFormulaGoffGratch),
         File("LongWordCutAcross4096", std::string(4096 - 20, ' ') + std::string(39, '0') + "1",
              kFormulaWmo),
-        File("EndMarkAfterManyBlanks",
-             std::string(5000, ' ') + "\x1A"
-                                      "1",
-             kFormulaWmo),
+        File("EndMarkAfterManyBlanks", std::string(5000, ' ') + kEndMark + "1", kFormulaWmo),
         // Not a regular file.
         TLoadRow{"FolderCountsAsNoFile", TEntry::Folder, "", kFormulaGoffGratch},
         TLoadRow{"NamedPipeCountsAsNoFile", TEntry::NamedPipe, "", kFormulaGoffGratch},

@@ -15,6 +15,9 @@ namespace {
 
 using namespace std::string_literals;
 
+// The byte that ends a text file wherever it stands.
+const std::string kEndMark = "\x1A";
+
 constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
 constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
 
@@ -76,34 +79,17 @@ INSTANTIATE_TEST_SUITE_P(
         Word("BlankLinesBeforeTheNumber", "  \r\n\r\n  1", 1),
         Word("OnlyTheFirstWordCountsOne", "1 0", 1), Word("OnlyTheFirstWordCountsZero", "0 1", 0),
         Word("AsWritten", "1\r\n", 1), NoWord("Empty", ""), NoWord("BlanksOnly", " \t\r\n \r\n"),
-        Word("NulBytesAreBlanks",
-             "\0\0\0"s
-             "5",
-             5),
-        Word("EveryControlByteIsABlank",
-             "\x01\x08\x0B\x0C\x1B\x1F\x20"
-             "7\x1F"
-             "8",
-             7),
-        Word("NulEndsTheWord",
-             "5\0"s
-             "6",
-             5),
+        Word("NulBytesAreBlanks", std::string(3, '\0') + "5", 5),
+        Word("EveryControlByteIsABlank", "\x01\x08\x0B\x0C\x1B\x1F\x20" + "7\x1F"s + "8", 7),
+        Word("NulEndsTheWord", "5" + std::string(1, '\0') + "6", 5),
         Word("DeleteIsNoBlank", "7\x7F", std::nullopt),
         Word("ExclamationIsNoBlank", "5!6", std::nullopt),
         Word("HighByteIsNoBlank", "1\xC0", std::nullopt),
         // The end mark 0x1A.
-        NoWord("EndMarkFirst",
-               "\x1A"
-               "1"),
-        NoWord("EndMarkAfterBlanks",
-               " \r\n\x1A"
-               "1"),
-        Word("EndMarkEndsTheWord",
-             "12\x1A"
-             "3",
-             12),
-        Word("EndMarkAfterTheWord", "1\r\n\x1A", 1),
+        NoWord("EndMarkFirst", kEndMark + "1"),
+        NoWord("EndMarkAfterBlanks", " \r\n" + kEndMark + "1"),
+        Word("EndMarkEndsTheWord", "12" + kEndMark + "3", 12),
+        Word("EndMarkAfterTheWord", "1\r\n" + kEndMark, 1),
         // The 32-byte limit.
         Word("FortyBytesCutToThirtyTwoZeros", k39ZerosAnd1, 0),
         Word("ThirtyTwoBytesWhole", k31ZerosAnd1, 1),
@@ -165,8 +151,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(TDoneRow{"Nothing", "", false}, TDoneRow{"BlanksOnly", "  \r\n", false},
                       TDoneRow{"WordMayGoOn", "  12", false},
                       TDoneRow{"BlankAfterTheWord", "12 ", true},
-                      TDoneRow{"EndMarkBeforeAWord", " \x1A", true},
-                      TDoneRow{"EndMarkAfterTheWord", "1\x1A", true},
+                      TDoneRow{"EndMarkBeforeAWord", " " + kEndMark, true},
+                      TDoneRow{"EndMarkAfterTheWord", "1" + kEndMark, true},
                       TDoneRow{"WordAtItsLimit", std::string(kSettingsWordMaxLength, '0'), true}),
     [](const ::testing::TestParamInfo<TDoneRow>& info) { return std::string(info.param.Name); });
 
