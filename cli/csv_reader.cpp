@@ -69,10 +69,11 @@ void TCsvReader::EndRecord(int terminator) {
   recordFirstCell_ = cellEnds_.size();
 }
 
-void TCsvReader::ThrowSyntaxError() {
+void TCsvReader::NoteSyntaxError() {
   // The line on which the record with the fault begins.
   std::size_t line = cellEnds_.size() > recordFirstCell_ ? recordLine_ : line_;
-  throw TCsvError("line " + std::to_string(line) +
+  finished_ = true;
+  error_ = ("line " + std::to_string(line) +
                   ": malformed quoting (a quote inside an unquoted cell, a character after a "
                   "closing quote, or a quoted cell that is never closed)");
 }
@@ -91,15 +92,18 @@ void TCsvReader::Refill() {
   while (pending_.empty() && !finished_) {
     std::size_t size = std::fread(block_.data(), 1, block_.size(), input_);
     if (size > 0 && csv_parse(&parser_, block_.data(), size, OnCell, OnRecordEnd, this) != size) {
-      ThrowSyntaxError();
+      NoteSyntaxError();  // the records before the fault are still returned
+      break;
     }
     if (size < block_.size()) {
       if (std::ferror(input_)) {
-        throw TCsvError(std::string("cannot read the input: ") + std::strerror(errno));
+        finished_ = true;
+        error_ = std::string("cannot read the input: ") + std::strerror(errno);
+        break;
       }
       if (std::feof(input_)) {
         finished_ = true;
-        if (csv_fini(&parser_, OnCell, OnRecordEnd, this) != 0) ThrowSyntaxError();
+        if (csv_fini(&parser_, OnCell, OnRecordEnd, this) != 0) NoteSyntaxError();
       }
     }
   }
@@ -107,7 +111,10 @@ void TCsvReader::Refill() {
 
 bool TCsvReader::Next(TCsvRecord& record) {
   if (nextPending_ == pending_.size()) Refill();
-  if (nextPending_ == pending_.size()) return false;
+  if (nextPending_ == pending_.size()) {
+    if (!error_.empty()) throw TCsvError(error_);
+    return false;
+  }
   const TPendingRecord& pending = pending_[nextPending_++];
   record.Line = pending.Line;
   record.Cells.clear();

@@ -34,7 +34,8 @@ class TCsvReader {
   TCsvReader(const TCsvReader&) = delete;
   TCsvReader& operator=(const TCsvReader&) = delete;
 
-  // The next record into record; false at the end of the input. Throws TCsvError.
+  // The next record into record; false at the end of the input. Throws TCsvError for malformed
+  // quoting (after the records before it) or a read error.
   bool Next(TCsvRecord& record);
 
  private:
@@ -49,12 +50,13 @@ class TCsvReader {
   void AddCell(const char* data, std::size_t size);
   void EndRecord(int terminator);
   void Refill();
-  [[noreturn]] void ThrowSyntaxError();
+  void NoteSyntaxError();
 
   std::FILE* input_;
   csv_parser parser_;
   std::vector<char> block_;
-  bool finished_ = false;  // the input's end has been parsed
+  bool finished_ = false;  // the input's end, or a fault, has been reached
+  std::string error_;      // the fault, thrown once the records before it are returned
 
   // Cells of the records parsed but not yet returned, and of the record being parsed.
   std::string text_;

@@ -1,0 +1,314 @@
+// humix-convert --batch run as a process: the columns and options, quoting, the delimiter, bad
+// rows, errors before any row, files, and the same output whatever the number of threads.
+#include <sys/stat.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "converter_process.h"
+
+namespace humix {
+namespace {
+
+struct TBatchRow {
+  const char* Name;
+  std::vector<std::string> Args;  // besides --batch
+  std::string In;
+  std::string Out;
+  int Status;
+  std::vector<std::string> ErrHas;  // texts that standard error holds; none: it is empty
+};
+
+void PrintTo(const TBatchRow& row, std::ostream* out) {
+  *out << row.Name;
+}
+
+class BatchConversion : public ::testing::TestWithParam<TBatchRow> {};
+
+TEST_P(BatchConversion, OutputAndStatus) {
+  const TBatchRow& row = GetParam();
+  std::vector<std::string> args = {"--batch"};
+  args.insert(args.end(), row.Args.begin(), row.Args.end());
+  const TProcessResult result = RunConverter(args, row.In);
+  EXPECT_EQ(result.Status, row.Status) << result.Err;
+  EXPECT_EQ(result.Out, row.Out);
+  if (row.ErrHas.empty()) {
+    EXPECT_EQ(result.Err, "");
+  }
+  for (const std::string& text : row.ErrHas) {
+    EXPECT_NE(result.Err.find(text), std::string::npos) << "'" << text << "' in:\n" << result.Err;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, BatchConversion,
+    ::testing::Values(
+        TBatchRow{"EveryFieldAColumn",
+                  {},
+                  "from,value,to,t-in,t-out,p-in,p-in-unit,p-out,p-out-unit,formula\n"
+                  "rh-water,50,dew-point,20,20,1,atm,1,atm,wmo\n"
+                  "1,50,1,20,30,1,4,1,4,0\n"
+                  "5,10,5,20,20,100,kpa,2000,mbar,1\n",
+                  "from,value,to,t-in,t-out,p-in,p-in-unit,p-out,p-out-unit,formula,result\n"
+                  "rh-water,50,dew-point,20,20,1,atm,1,atm,wmo,9.271\n"
+                  "1,50,1,20,30,1,4,1,4,0,27.545\n"
+                  "5,10,5,20,20,100,kpa,2000,mbar,1,20\n",
+                  0,
+                  {}},
+        TBatchRow{"ColumnsInAnyOrderWithOthers",
+                  {},
+                  "note,to,value,id,from\nfirst,3,50,7,1\n",
+                  "note,to,value,id,from,result\nfirst,3,50,7,1,9.272\n",
+                  0,
+                  {}},
+        TBatchRow{"OptionsGiveMissingColumns",
+                  {"--from", "rh-water", "--to", "dew-point", "--formula", "wmo"},
+                  "value\n50\n100\n",
+                  "value,result\n50,9.271\n100,20\n",
+                  0,
+                  {}},
+        TBatchRow{"OptionsGiveConditions",
+                  {"--t-out", "30", "--p-out", "2000", "--p-out-unit", "mbar"},
+                  "from,value,to\n5,10,5\n",
+                  "from,value,to,result\n5,10,5,19.739\n",
+                  0,
+                  {}},
+        TBatchRow{"ColumnBeforeOption",
+                  {"--from", "1", "--formula", "wmo"},
+                  "formula,value,to\n2,50,1\n",
+                  "formula,value,to,result\n2,50,1,Ошибка\n",
+                  0,
+                  {"--formula is not used"}},
+        TBatchRow{"HeaderNamesInAnyCaseWithSpacesAndByteOrderMark",
+                  {},
+                  "\xEF\xBB\xBF"
+                  "From, Value ,TO\n5,1,5\n",
+                  "\xEF\xBB\xBF"
+                  "From, Value ,TO,result\n5,1,5,1\n",
+                  0,
+                  {}},
+        TBatchRow{"QuotedCellsAsRead",
+                  {"--from", "5", "--to", "5"},
+                  "value,note\n\"2\",\"a, \"\"b\"\"\"\n\"1,5\",\"two\nlines\"\n",
+                  "value,note,result\n2,\"a, \"\"b\"\"\",2\n\"1,5\",\"two\nlines\",1.5\n",
+                  0,
+                  {}},
+        TBatchRow{"SemicolonWithDecimalCommas",
+                  {"--delimiter", ";", "--from", "5", "--to", "5"},
+                  "value;p-in;note\n1,5;1,0;a,b\n2,25;2;\"x;y\"\n",
+                  "value;p-in;note;result\n1,5;1,0;a,b;1.5\n2,25;2;\"x;y\";1.125\n",
+                  0,
+                  {}},
+        TBatchRow{"ErrorResultIsNoBadRow",
+                  {"--from", "5", "--to", "5"},
+                  "value,p-in\n10,0\n10,1\n",
+                  "value,p-in,result\n10,0,Ошибка\n10,1,10\n",
+                  0,
+                  {}},
+        TBatchRow{"BadRowsReportedAndSkipped",
+                  {"--to", "5"},
+                  "from,value,t-in\n"
+                  "5,1,20\n"
+                  "5,x,20\n"
+                  "5,1\n"
+                  "\"multi\nline\",1,20\n"
+                  "5,1,20,extra\n"
+                  "5,2,abc\n"
+                  "5,3,20\n",
+                  "from,value,t-in,result\n"
+                  "5,1,20,1\n"
+                  "5,x,20,\n"
+                  "5,1,,\n"
+                  "\"multi\nline\",1,20,\n"
+                  "5,1,20,extra,\n"
+                  "5,2,abc,\n"
+                  "5,3,20,3\n",
+                  1,
+                  {"line 3, column value: 'x' is not a valid floating point value\n"
+                   "line 4: 2 cells where the header has 3\n"
+                   "line 5, column from: 'multi\nline' is not a measure",
+                   "line 7: 4 cells where the header has 3\n"
+                   "line 8, column t-in: 'abc' is not a valid floating point value\n"}},
+        TBatchRow{"EveryBadCellOfARowNamed",
+                  {"--from", "5"},
+                  "value,to,p-in-unit\n1,11,psi\n",
+                  "value,to,p-in-unit,result\n1,11,psi,\n",
+                  1,
+                  {"line 2, column to: '11'", "line 2, column p-in-unit: 'psi'"}},
+        TBatchRow{"OptionPressureOverflowingInAColumnUnit",
+                  {"--from", "5", "--to", "5", "--p-in", "1e4932"},
+                  "value,p-in-unit\n1,mbar\n1,kpa\n",
+                  "value,p-in-unit,result\n1,mbar,0\n1,kpa,\n",
+                  1,
+                  {"line 3, option --p-in: '1e4932'"}},
+        TBatchRow{"CrLfAndBlankLines",
+                  {"--from", "5", "--to", "5"},
+                  "value\r\n\r\n1\r\n\r\nx\r\n",
+                  "value,result\n1,1\nx,\n",
+                  1,
+                  {"line 5, column value"}},
+        TBatchRow{"NoRows", {"--from", "5", "--to", "5"}, "value\n", "value,result\n", 0, {}}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+INSTANTIATE_TEST_SUITE_P(
+    ErrorsBeforeAnyRow, BatchConversion,
+    ::testing::Values(
+        TBatchRow{"MissingColumn",
+                  {"--from", "5"},
+                  "value,note\n1,a\n",
+                  "",
+                  2,
+                  {"no column 'to'", "--to"}},
+        TBatchRow{"BadOptionText",
+                  {"--from", "5", "--to", "5", "--t-in", "warm"},
+                  "value\n1\n",
+                  "",
+                  2,
+                  {"--t-in", "'warm'"}},
+        TBatchRow{"BadOptionForAColumn",
+                  {"--from", "5", "--to", "5", "--value", "x"},
+                  "value\n1\n",
+                  "",
+                  2,
+                  {"--value", "'x'"}},
+        TBatchRow{"FixedPressureOverflowing",
+                  {"--from", "5", "--to", "5", "--p-out", "1e4932", "--p-out-unit", "kpa"},
+                  "value\n1\n",
+                  "",
+                  2,
+                  {"--p-out", "'1e4932'"}},
+        TBatchRow{"ColumnTwice", {}, "from,value,to,Value\n5,1,5,1\n", "", 2, {"'value' twice"}},
+        TBatchRow{"NoHeader", {"--from", "5", "--to", "5"}, "", "", 2, {"no header"}},
+        TBatchRow{
+            "DelimiterOfTwoCharacters", {"--delimiter", ";;"}, "value\n", "", 2, {"--delimiter"}},
+        TBatchRow{"NoThreads", {"--jobs", "0"}, "value\n", "", 2, {"--jobs"}}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+TEST(BatchMalformedQuoting, WritesTheRowsBeforeAndStops) {
+  const TProcessResult result =
+      RunConverter({"--batch", "--from", "5", "--to", "5"}, "value\n1\n2\"x\n3\n");
+  EXPECT_EQ(result.Status, 2);
+  EXPECT_EQ(result.Out, "value,result\n1,1\n");
+  EXPECT_NE(result.Err.find("line 3: malformed quoting"), std::string::npos) << result.Err;
+}
+
+// Rows of every measure pair, a few of them bad, in a fixed pseudo-random order.
+std::string ManyRows(std::size_t count) {
+  std::string text = "from,value,to,t-in,formula\n";
+  std::uint32_t state = 12345;
+  auto next = [&state] { return state = state * 1103515245u + 12345u; };
+  for (std::size_t i = 0; i < count; ++i) {
+    const auto r = next();
+    std::string value = std::to_string(static_cast<int>(r >> 8) % 120 - 20);
+    if (i % 97 == 0) value = "bad";
+    text += std::to_string((r >> 4) % 9) + "," + value + "," + std::to_string((r >> 12) % 9) + "," +
+            std::to_string((r >> 16) % 40 - 10) + "," + std::to_string((r >> 20) % 2) + "\n";
+  }
+  return text;
+}
+
+TEST(BatchThreads, SameOutputAndMessagesWithOneAndEightThreads) {
+  const std::string input = ManyRows(3000);
+  const TProcessResult one = RunConverter({"--batch", "--jobs", "1"}, input);
+  const TProcessResult eight = RunConverter({"--batch", "--jobs", "8"}, input);
+  EXPECT_EQ(one.Status, 1);
+  EXPECT_EQ(eight.Status, 1);
+  EXPECT_EQ(std::count(one.Out.begin(), one.Out.end(), '\n'), 3001);
+  EXPECT_EQ(std::count(one.Err.begin(), one.Err.end(), '\n'), 31);
+  EXPECT_TRUE(one.Out == eight.Out) << "the outputs differ";
+  EXPECT_EQ(one.Err, eight.Err);
+}
+
+// The batch gives each row the result that a single conversion of the same fields gives.
+TEST(BatchThreads, RowsMatchSingleConversions) {
+  const std::string input = ManyRows(40);
+  const TProcessResult batch = RunConverter({"--batch"}, input);
+  std::size_t inPos = input.find('\n') + 1;
+  std::size_t outPos = batch.Out.find('\n') + 1;
+  const char* names[] = {"--from", "--value", "--to", "--t-in", "--formula"};
+  while (inPos < input.size()) {
+    const std::size_t inEnd = input.find('\n', inPos);
+    const std::size_t outEnd = batch.Out.find('\n', outPos);
+    ASSERT_NE(outEnd, std::string::npos);
+    const std::string line = input.substr(inPos, inEnd - inPos);
+    std::vector<std::string> args;
+    std::size_t cellStart = 0;
+    for (const char* name : names) {
+      const std::size_t comma = line.find(',', cellStart);
+      args.push_back(name);
+      args.push_back(line.substr(cellStart, comma - cellStart));
+      cellStart = comma + 1;
+    }
+    const TProcessResult single = RunConverter(args);
+    const std::string expected =
+        line + "," + (single.Status == 2 ? "" : single.Out.substr(0, single.Out.size() - 1));
+    EXPECT_EQ(batch.Out.substr(outPos, outEnd - outPos), expected);
+    inPos = inEnd + 1;
+    outPos = outEnd + 1;
+  }
+}
+
+class BatchFiles : public ::testing::Test {
+ protected:
+  TScratchDir dir_;
+};
+
+TEST_F(BatchFiles, ReadsInputFileAndWritesOutputFile) {
+  WriteWholeFile(dir_.File("in.csv"), "from,value,to\n1,50,3\n");
+  const TProcessResult result = RunConverter(
+      {"--batch", "--input", dir_.File("in.csv"), "--output", dir_.File("out.csv")}, "ignored\n");
+  EXPECT_EQ(result.Status, 0) << result.Err;
+  EXPECT_EQ(result.Out, "");
+  EXPECT_EQ(ReadWholeFile(dir_.File("out.csv")), "from,value,to,result\n1,50,3,9.272\n");
+}
+
+TEST_F(BatchFiles, MissingInputFile) {
+  const TProcessResult result =
+      RunConverter({"--batch", "--input", dir_.File("none.csv"), "--output", dir_.File("out.csv")});
+  EXPECT_EQ(result.Status, 2);
+  EXPECT_NE(result.Err.find("none.csv"), std::string::npos) << result.Err;
+  struct stat info {};
+  EXPECT_NE(stat(dir_.File("out.csv").c_str(), &info), 0) << "output created";
+}
+
+TEST_F(BatchFiles, MissingColumnCreatesNoOutputFile) {
+  WriteWholeFile(dir_.File("in.csv"), "value\n1\n");
+  const TProcessResult result =
+      RunConverter({"--batch", "--input", dir_.File("in.csv"), "--output", dir_.File("out.csv")});
+  EXPECT_EQ(result.Status, 2);
+  struct stat info {};
+  EXPECT_NE(stat(dir_.File("out.csv").c_str(), &info), 0) << "output created";
+}
+
+// A folder where the output file should be cannot be written, also by root.
+TEST_F(BatchFiles, UnwritableOutput) {
+  WriteWholeFile(dir_.File("in.csv"), "from,value,to\n1,50,3\n");
+  ASSERT_EQ(mkdir(dir_.File("out.csv").c_str(), 0700), 0);
+  const TProcessResult result =
+      RunConverter({"--batch", "--input", dir_.File("in.csv"), "--output", dir_.File("out.csv")});
+  EXPECT_EQ(result.Status, 2);
+  EXPECT_NE(result.Err.find("out.csv"), std::string::npos) << result.Err;
+}
+
+TEST_F(BatchFiles, OutputOverTheInputIsRefused) {
+  const std::string input = "from,value,to\n1,50,3\n";
+  WriteWholeFile(dir_.File("data.csv"), input);
+  const TProcessResult result = RunConverter(
+      {"--batch", "--input", dir_.File("data.csv"), "--output", dir_.File("data.csv")});
+  EXPECT_EQ(result.Status, 2);
+  EXPECT_EQ(ReadWholeFile(dir_.File("data.csv")), input);
+}
+
+TEST_F(BatchFiles, InputFolderIsUnreadable) {
+  const TProcessResult result = RunConverter({"--batch", "--input", dir_.Path()});
+  EXPECT_EQ(result.Status, 2);
+  EXPECT_EQ(result.Out, "");
+  EXPECT_NE(result.Err.find("cannot read"), std::string::npos) << result.Err;
+}
+
+}  // namespace
+}  // namespace humix

@@ -1,0 +1,108 @@
+// The CSV reader: quoting, line ends, the line numbers of records, blank lines, malformed
+// quoting, and records that span the reader's blocks.
+#include "cli/csv_reader.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "csv_test_support.h"
+
+namespace humix {
+namespace {
+
+struct TReadRow {
+  const char* Name;
+  std::string Text;
+  char Delimiter;
+  std::vector<TReadRecord> Expected;
+};
+
+void PrintTo(const TReadRow& row, std::ostream* out) {
+  *out << row.Name;
+}
+
+class CsvReading : public ::testing::TestWithParam<TReadRow> {};
+
+TEST_P(CsvReading, Records) {
+  EXPECT_EQ(ReadAllCsv(GetParam().Text, GetParam().Delimiter), GetParam().Expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, CsvReading,
+    ::testing::Values(
+        TReadRow{"Plain", "a,b\n1,2\n", ',', {{1, {"a", "b"}}, {2, {"1", "2"}}}},
+        TReadRow{"NoFinalLineEnd", "a,b\n1,2", ',', {{1, {"a", "b"}}, {2, {"1", "2"}}}},
+        TReadRow{"CrLf",
+                 "a,b\r\n1,2\r\n3,4\r\n",
+                 ',',
+                 {{1, {"a", "b"}}, {2, {"1", "2"}}, {3, {"3", "4"}}}},
+        TReadRow{"LoneCr", "a\r1\r2", ',', {{1, {"a"}}, {2, {"1"}}, {3, {"2"}}}},
+        TReadRow{"BlankLinesSkippedButCounted", "a\n\n\r\n1\n\n", ',', {{1, {"a"}}, {4, {"1"}}}},
+        TReadRow{"QuotedDelimiterAndQuote", "\"x, \"\"y\"\"\",z\n", ',', {{1, {"x, \"y\"", "z"}}}},
+        TReadRow{"QuotedLineEndsCountLines",
+                 "\"a\nb\r\nc\",d\ne,f\n",
+                 ',',
+                 {{1, {"a\nb\r\nc", "d"}}, {4, {"e", "f"}}}},
+        TReadRow{"SpacesAndTabsKept", " a ,\tb\t,\" c \"\n", ',', {{1, {" a ", "\tb\t", " c "}}}},
+        TReadRow{"EmptyCells",
+                 "a,,b\n,\nc,\n",
+                 ',',
+                 {{1, {"a", "", "b"}}, {2, {"", ""}}, {3, {"c", ""}}}},
+        TReadRow{"QuotedEmptyCellIsARecord", "\"\"\n", ',', {{1, {""}}}},
+        TReadRow{"OnlySpacesIsARecord", "  \n", ',', {{1, {"  "}}}},
+        TReadRow{"SemicolonKeepsCommas", "1,5;\"a;b\";2,5\n", ';', {{1, {"1,5", "a;b", "2,5"}}}},
+        TReadRow{"Tab", "a\tb,c\n", '\t', {{1, {"a", "b,c"}}}},
+        TReadRow{"Utf8", "\xEF\xBB\xBFvalue,Ошибка\n", ',', {{1, {"\xEF\xBB\xBFvalue", "Ошибка"}}}},
+        TReadRow{"Empty", "", ',', {}}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+struct TMalformedRow {
+  const char* Name;
+  std::string Text;
+  const char* LineText;  // the line named in the message
+};
+
+void PrintTo(const TMalformedRow& row, std::ostream* out) {
+  *out << row.Name;
+}
+
+class CsvMalformed : public ::testing::TestWithParam<TMalformedRow> {};
+
+TEST_P(CsvMalformed, ThrowsNamingTheLineOfTheRecord) {
+  try {
+    ReadAllCsv(GetParam().Text, ',');
+    FAIL() << "no error";
+  } catch (const TCsvError& error) {
+    EXPECT_NE(std::string(error.what()).find(GetParam().LineText), std::string::npos)
+        << error.what();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, CsvMalformed,
+    ::testing::Values(TMalformedRow{"QuoteInUnquotedCell", "a\nb,c\"d\n", "line 2:"},
+                      TMalformedRow{"CharacterAfterClosingQuote", "a\n\"b\"c,d\n", "line 2:"},
+                      TMalformedRow{"SpaceAfterClosingQuote", "a\n\n\"b\" ,d\n", "line 3:"},
+                      TMalformedRow{"QuotedCellNeverClosed", "a\nb,\"c\nd\ne\n", "line 2:"}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+// The reader reads in blocks and keeps the cells of a record that a block cuts; many records
+// and a cell longer than a block must come out whole, with their lines.
+TEST(CsvBlocks, RecordsAcrossBlocksComeOutWhole) {
+  std::string text;
+  const std::size_t rows = 50000;
+  for (std::size_t i = 0; i < rows; ++i) text += std::to_string(i) + ",\"x\ny\"," + "z\n";
+  const std::string longCell(300000, 'q');
+  text += "\"" + longCell + "\n\",end\n";
+  const auto records = ReadAllCsv(text, ',');
+  ASSERT_EQ(records.size(), rows + 1);
+  for (std::size_t i = 0; i < rows; ++i) {
+    ASSERT_EQ(records[i], (TReadRecord{2 * i + 1, {std::to_string(i), "x\ny", "z"}})) << i;
+  }
+  EXPECT_EQ(records.back(), (TReadRecord{2 * rows + 1, {longCell + "\n", "end"}}));
+}
+
+}  // namespace
+}  // namespace humix

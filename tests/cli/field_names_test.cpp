@@ -1,0 +1,125 @@
+// The names and indexes that the converter accepts for measures, pressure units and formula sets.
+#include "cli/field_names.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+namespace humix {
+namespace {
+
+struct TNameRow {
+  const char* Name;
+  const char* Text;
+  std::optional<int> Expected;  // nothing: the text is refused
+};
+
+void PrintTo(const TNameRow& row, std::ostream* out) {
+  *out << row.Name;
+}
+
+std::string RowName(const ::testing::TestParamInfo<TNameRow>& info) {
+  return info.param.Name;
+}
+
+class MeasureNames : public ::testing::TestWithParam<TNameRow> {};
+
+TEST_P(MeasureNames, Parse) {
+  const auto measure = ParseMeasure(GetParam().Text);
+  ASSERT_EQ(measure.has_value(), GetParam().Expected.has_value()) << GetParam().Text;
+  if (measure) {
+    EXPECT_EQ(*measure, *GetParam().Expected);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, MeasureNames,
+    ::testing::Values(
+        TNameRow{"Rh", "rh", 0}, TNameRow{"RhWater", "rh-water", 1},
+        TNameRow{"FrostPoint", "frost-point", 2}, TNameRow{"DewPoint", "dew-point", 3},
+        TNameRow{"MassConc", "mass-conc", 4}, TNameRow{"PartialPressure", "partial-pressure", 5},
+        TNameRow{"Ppmv", "ppmv", 6}, TNameRow{"MassRatio", "mass-ratio", 7},
+        TNameRow{"WetBulb", "wet-bulb", 8}, TNameRow{"UpperCase", "DEW-Point", 3},
+        TNameRow{"SpacesAround", "  ppmv ", 6}, TNameRow{"IndexZero", "0", 0},
+        TNameRow{"IndexEight", "8", 8}, TNameRow{"NoSelection", "-1", -1},
+        TNameRow{"IndexWithSpaces", " 4 ", 4}, TNameRow{"LeadingZero", "05", 5},
+        TNameRow{"IndexNine", "9", std::nullopt}, TNameRow{"IndexMinusTwo", "-2", std::nullopt},
+        TNameRow{"PlusSign", "+1", std::nullopt}, TNameRow{"Fraction", "1.0", std::nullopt},
+        TNameRow{"Empty", "", std::nullopt}, TNameRow{"OnlySpaces", "  ", std::nullopt},
+        TNameRow{"NamePrefix", "dew", std::nullopt},
+        TNameRow{"NameWithSuffix", "rh-waterx", std::nullopt},
+        TNameRow{"Underscore", "rh_water", std::nullopt}, TNameRow{"Tab", "\trh", std::nullopt},
+        TNameRow{"HugeIndex", "99999999999", std::nullopt}),
+    RowName);
+
+class PressureUnitNames : public ::testing::TestWithParam<TNameRow> {};
+
+TEST_P(PressureUnitNames, Parse) {
+  const auto unit = ParsePressureUnit(GetParam().Text);
+  ASSERT_EQ(unit.has_value(), GetParam().Expected.has_value()) << GetParam().Text;
+  if (unit) {
+    EXPECT_EQ(*unit, *GetParam().Expected);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, PressureUnitNames,
+    ::testing::Values(TNameRow{"KgfCm2", "kgf-cm2", 0}, TNameRow{"MmHg", "mmhg", 1},
+                      TNameRow{"Mbar", "mbar", 2}, TNameRow{"KPa", "kPa", 3},
+                      TNameRow{"Atm", "ATM", 4}, TNameRow{"IndexZero", "0", 0},
+                      TNameRow{"IndexFour", "4", 4}, TNameRow{"IndexFive", "5", std::nullopt},
+                      TNameRow{"NoSelection", "-1", std::nullopt},
+                      TNameRow{"MixedCaseAndSpace", "mBar ", 2},
+                      TNameRow{"Psi", "psi", std::nullopt}, TNameRow{"Empty", "", std::nullopt}),
+    RowName);
+
+class FormulaNames : public ::testing::TestWithParam<TNameRow> {};
+
+TEST_P(FormulaNames, Parse) {
+  const auto formula = ParseFormula(GetParam().Text);
+  ASSERT_EQ(formula.has_value(), GetParam().Expected.has_value()) << GetParam().Text;
+  if (formula) {
+    EXPECT_EQ(int{*formula}, *GetParam().Expected);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, FormulaNames,
+    ::testing::Values(TNameRow{"Wmo", "wmo", 0}, TNameRow{"GoffGratch", "Goff-Gratch", 1},
+                      TNameRow{"ByteZero", "0", 0}, TNameRow{"ByteOne", "1", 1},
+                      TNameRow{"ByteTwo", "2", 2}, TNameRow{"LastByte", "255", 255},
+                      TNameRow{"BeyondByte", "256", std::nullopt},
+                      TNameRow{"Negative", "-1", std::nullopt},
+                      TNameRow{"GoffGratchWithSpace", "goff gratch", std::nullopt},
+                      TNameRow{"Empty", "", std::nullopt}),
+    RowName);
+
+// Each list names every entry with its index, so that an error message shows all choices.
+TEST(NameChoices, ListEveryNameWithItsIndex) {
+  const std::string measures = MeasureChoices();
+  for (std::size_t i = 0; i < kMeasureNames.size(); ++i) {
+    EXPECT_NE(measures.find(std::string(kMeasureNames[i]) + " (" + std::to_string(i) + ")"),
+              std::string::npos)
+        << measures;
+  }
+  EXPECT_NE(measures.find("-1"), std::string::npos);
+  const std::string units = PressureUnitChoices();
+  for (std::size_t i = 0; i < kPressureUnitNames.size(); ++i) {
+    EXPECT_NE(units.find(std::string(kPressureUnitNames[i]) + " (" + std::to_string(i) + ")"),
+              std::string::npos)
+        << units;
+  }
+}
+
+TEST(FieldNames, EveryNameMapsBackToItsField) {
+  for (std::size_t i = 0; i < kFieldCount; ++i) {
+    const auto field = FieldByName(kFieldNames[i]);
+    ASSERT_TRUE(field.has_value()) << kFieldNames[i];
+    EXPECT_EQ(static_cast<std::size_t>(*field), i);
+  }
+  EXPECT_FALSE(FieldByName("result").has_value());
+  EXPECT_FALSE(FieldByName("Value").has_value());
+}
+
+}  // namespace
+}  // namespace humix

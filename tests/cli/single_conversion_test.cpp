@@ -1,0 +1,231 @@
+// humix-convert run as a process on single conversions: results for names and indexes, the
+// defaults, numbers with either separator, pressure units, the exit statuses, and the errors
+// that leave standard output empty.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "converter_process.h"
+
+namespace humix {
+namespace {
+
+struct TSingleRow {
+  const char* Name;
+  std::vector<std::string> Args;
+  std::string Out;  // the whole standard output
+  int Status;
+  std::vector<std::string> ErrHas;  // texts that standard error holds; none: it is empty
+};
+
+void PrintTo(const TSingleRow& row, std::ostream* out) {
+  *out << row.Name;
+}
+
+class SingleConversion : public ::testing::TestWithParam<TSingleRow> {};
+
+TEST_P(SingleConversion, OutputAndStatus) {
+  const TSingleRow& row = GetParam();
+  const TProcessResult result = RunConverter(row.Args);
+  EXPECT_EQ(result.Status, row.Status) << result.Err;
+  EXPECT_EQ(result.Out, row.Out);
+  if (row.ErrHas.empty()) {
+    EXPECT_EQ(result.Err, "");
+  }
+  for (const std::string& text : row.ErrHas) {
+    EXPECT_NE(result.Err.find(text), std::string::npos) << "'" << text << "' in:\n" << result.Err;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Results, SingleConversion,
+    ::testing::Values(
+        TSingleRow{"DewPointWmo",
+                   {"--from", "rh-water", "--value", "50", "--to", "dew-point", "--formula", "wmo"},
+                   "9.271\n",
+                   0,
+                   {}},
+        TSingleRow{"DewPointGoffGratchByDefault",
+                   {"--from", "rh-water", "--value", "50", "--to", "dew-point"},
+                   "9.272\n",
+                   0,
+                   {}},
+        TSingleRow{"IndexesAndFormulaByte",
+                   {"--from", "1", "--value", "50", "--to", "3", "--formula", "0"},
+                   "9.271\n",
+                   0,
+                   {}},
+        TSingleRow{"OverWaterOrIceToDewOrFrostPoint",
+                   {"--from", "rh", "--value", "50", "--to", "frost-point"},
+                   "9.272\n",
+                   0,
+                   {}},
+        TSingleRow{"NamesInAnyCase",
+                   {"--from", "RH-Water", "--value", "50", "--to", "PPMV"},
+                   "11668.274\n",
+                   0,
+                   {}},
+        TSingleRow{
+            "OutputTemperature",
+            {"--from", "1", "--value", "50", "--to", "1", "--t-out", "30", "--formula", "wmo"},
+            "27.545\n",
+            0,
+            {}},
+        TSingleRow{
+            "BelowZeroOverIce",
+            {"--from", "1", "--value", "50", "--to", "0", "--t-out", "-10", "--formula", "wmo"},
+            "450.187\n",
+            0,
+            {}},
+        TSingleRow{"DecimalComma", {"--from", "5", "--value", "1,5", "--to", "5"}, "1.5\n", 0, {}},
+        TSingleRow{"DecimalPoint", {"--from", "5", "--value", "1.5", "--to", "5"}, "1.5\n", 0, {}},
+        TSingleRow{
+            "PressuresInKPaAndMbar",
+            {"--from", "partial-pressure", "--value", "10", "--to", "partial-pressure", "--p-in",
+             "100", "--p-in-unit", "kpa", "--p-out", "2000", "--p-out-unit", "mbar"},
+            "20\n",
+            0,
+            {}},
+        TSingleRow{
+            "PressureInMmHgIsOneAtmosphere",
+            {"--from", "5", "--value", "10", "--to", "5", "--p-in", "760", "--p-in-unit", "mmhg"},
+            "10\n",
+            0,
+            {}},
+        TSingleRow{"PressureUnitIndexes",
+                   {"--from", "5", "--value", "10", "--to", "5", "--p-in", "1,033", "--p-in-unit",
+                    "0", "--p-out", "2", "--p-out-unit", "4"},
+                   "20\n",
+                   0,
+                   {}},
+        TSingleRow{
+            "NoFixedPressureForVolumeFraction",
+            {"--from", "ppmv", "--value", "1000", "--to", "partial-pressure", "--p-out", "2"},
+            "1.998\n",
+            0,
+            {}},
+        TSingleRow{"InputTemperatureAsDryBulb",
+                   {"--from", "wet-bulb", "--value", "15", "--to", "rh-water", "--formula", "wmo"},
+                   "58.778\n",
+                   0,
+                   {}},
+        TSingleRow{"NegativeValue",
+                   {"--from", "5", "--value", "-20.0006", "--to", "5"},
+                   "-20.001\n",
+                   0,
+                   {}},
+        TSingleRow{"LargeValueInENotation",
+                   {"--from", "5", "--value", "1234567890123456", "--to", "5"},
+                   "1.23456789012346E15\n",
+                   0,
+                   {}},
+        TSingleRow{"NoOutputMeasureShowsTheZeroedResult",
+                   {"--from", "1", "--value", "50", "--to", "-1"},
+                   "0\n",
+                   0,
+                   {}},
+        TSingleRow{"NoInputMeasureIsNoVapour",
+                   {"--from", "-1", "--value", "50", "--to", "1"},
+                   "0\n",
+                   0,
+                   {}},
+        TSingleRow{"OutOfRangeIsStatusZero",
+                   {"--from", "dew-point", "--value", "50.001", "--to", "dew-point"},
+                   "Вне диапазона\n",
+                   0,
+                   {}},
+        TSingleRow{"ErrorIsStatusOne",
+                   {"--from", "partial-pressure", "--value", "10", "--to", "partial-pressure",
+                    "--p-in", "0"},
+                   "Ошибка\n",
+                   1,
+                   {}},
+        TSingleRow{"NoFormulaGivesError",
+                   {"--from", "1", "--value", "50", "--to", "1", "--formula", "2"},
+                   "Ошибка\n",
+                   1,
+                   {}},
+        TSingleRow{"NoFormulaWetBulbIsDryBulb",
+                   {"--from", "1", "--value", "50", "--to", "wet-bulb", "--formula", "255"},
+                   "20\n",
+                   0,
+                   {}}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+INSTANTIATE_TEST_SUITE_P(
+    Errors, SingleConversion,
+    ::testing::Values(
+        TSingleRow{"ValueDoesNotRead",
+                   {"--from", "1", "--value", "1,2,3", "--to", "3"},
+                   "",
+                   2,
+                   {"--value", "'1,2,3' is not a valid floating point value"}},
+        TSingleRow{"UnusedFieldIsReadToo",
+                   {"--from", "5", "--value", "10", "--to", "5", "--t-in", "20°"},
+                   "",
+                   2,
+                   {"--t-in", "'20°'"}},
+        TSingleRow{
+            "EveryBadFieldNamed",
+            {"--from", "5", "--value", "", "--to", "5", "--t-out", "\t1", "--p-out", "1 000"},
+            "",
+            2,
+            {"--value: ''", "--t-out", "--p-out: '1 000'"}},
+        TSingleRow{
+            "PressureOverflowingInMbar",
+            {"--from", "5", "--value", "10", "--to", "5", "--p-in", "1e4932", "--p-in-unit", "kpa"},
+            "",
+            2,
+            {"--p-in", "'1e4932'"}},
+        TSingleRow{"UnknownMeasure",
+                   {"--from", "humidity", "--value", "50", "--to", "3"},
+                   "",
+                   2,
+                   {"--from", "'humidity'", "rh-water (1)", "wet-bulb (8)"}},
+        TSingleRow{"MeasureIndexBeyondTheList",
+                   {"--from", "1", "--value", "50", "--to", "9"},
+                   "",
+                   2,
+                   {"--to", "'9'", "dew-point (3)"}},
+        TSingleRow{"UnknownUnit",
+                   {"--from", "5", "--value", "1", "--to", "5", "--p-out-unit", "psi"},
+                   "",
+                   2,
+                   {"--p-out-unit", "'psi'", "kpa (3)", "atm (4)"}},
+        TSingleRow{"UnknownFormula",
+                   {"--from", "5", "--value", "1", "--to", "5", "--formula", "magnus"},
+                   "",
+                   2,
+                   {"--formula", "'magnus'", "goff-gratch (1)"}},
+        TSingleRow{"UnknownOption",
+                   {"--from", "5", "--value", "1", "--to", "5", "--pressure", "1"},
+                   "",
+                   2,
+                   {"--pressure", "--p-in-unit", "--batch"}},
+        TSingleRow{"MissingOutputMeasure", {"--from", "5", "--value", "1"}, "", 2, {"--to"}},
+        TSingleRow{"FileWithoutBatch",
+                   {"--from", "5", "--value", "1", "--to", "5", "--input", "x.csv"},
+                   "",
+                   2,
+                   {"--batch"}}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+TEST(ConverterHelp, ShowsBothModesAndTheWindowRule) {
+  const TProcessResult result = RunConverter({"--help"});
+  EXPECT_EQ(result.Status, 0);
+  EXPECT_EQ(result.Err, "");
+  for (const char* text : {"--batch", "humix-convert --from", "humix-convert --batch", "1 atm",
+                           "window", "rh-water (1)", "kgf-cm2 (0)"}) {
+    EXPECT_NE(result.Out.find(text), std::string::npos) << text;
+  }
+}
+
+TEST(ConverterVersion, NamesTheProgram) {
+  const TProcessResult result = RunConverter({"--version"});
+  EXPECT_EQ(result.Status, 0);
+  EXPECT_EQ(result.Out.rfind("humix-convert ", 0), 0u) << result.Out;
+}
+
+}  // namespace
+}  // namespace humix
