@@ -1,0 +1,295 @@
+#include "ui/controls.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPalette>
+#include <QScreen>
+#include <QScrollBar>
+
+namespace humix {
+
+namespace {
+
+// A click: the left button pressed over the control and released over it again.
+bool IsLeftButton(const QMouseEvent* event) {
+  return event->button() == Qt::LeftButton;
+}
+
+bool ReleasedInside(const QWidget& control, const QMouseEvent* event) {
+  return control.rect().contains(event->position().toPoint());
+}
+
+void SetBackground(QWidget& control, const QColor& color) {
+  QPalette palette = control.palette();
+  palette.setColor(QPalette::Window, color);
+  palette.setColor(QPalette::Base, color);
+  control.setPalette(palette);
+}
+
+}  // namespace
+
+void PlaceControl(QWidget& control, int left, int top, int width, int height) {
+  QPoint origin(0, 0);
+  if (const auto* box = dynamic_cast<const TPaintBox*>(control.parentWidget())) {
+    origin = box->ClientArea().topLeft();
+  }
+  control.setGeometry(QRect(origin + QPoint(left, top), QSize(width, height)));
+}
+
+void SetTextColor(QWidget& control, const QColor& color) {
+  QPalette palette = control.palette();
+  for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+    palette.setColor(group, QPalette::WindowText, color);
+    palette.setColor(group, QPalette::Text, color);
+    palette.setColor(group, QPalette::ButtonText, color);
+  }
+  control.setPalette(palette);
+}
+
+// ---- TForm
+
+TForm::TForm(const QString& caption, int clientWidth, int clientHeight, const QColor& background)
+    : QWidget(nullptr,
+              // Title bar with system menu, minimize and close buttons only: no maximize button;
+              // the fixed-size hint asks the window manager for a frame without sizing areas.
+              Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
+                  Qt::CustomizeWindowHint | Qt::MSWindowsFixedSizeDialogHint) {
+  setWindowTitle(caption);
+  // Minimum and maximum size both the client size: neither the frame nor the window manager's
+  // size command can change it.
+  setFixedSize(clientWidth, clientHeight);
+  SetBackground(*this, background);
+  setAutoFillBackground(true);
+}
+
+void TForm::CenterOnScreen() {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  if (screen == nullptr) {
+    return;
+  }
+  const QRect area = screen->geometry();
+  const QSize outer = frameGeometry().size();
+  // Whole pixels, rounded down.
+  move(area.left() + (area.width() - outer.width()) / 2,
+       area.top() + (area.height() - outer.height()) / 2);
+}
+
+void TForm::closeEvent(QCloseEvent* event) {
+  bool accept = true;
+  if (OnClose) {
+    OnClose(accept);
+  }
+  event->setAccepted(accept);
+}
+
+void TForm::changeEvent(QEvent* event) {
+  // Some window managers (and the offscreen platform) maximize even a fixed-size window on
+  // request; the window refuses the state so that its size never changes.
+  if (event->type() == QEvent::WindowStateChange &&
+      (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) {
+    setWindowState(windowState() & ~(Qt::WindowMaximized | Qt::WindowFullScreen));
+  }
+  QWidget::changeEvent(event);
+}
+
+// ---- TPaintBox
+
+TPaintBox::TPaintBox(QWidget& parent, const QColor& background, bool hasBorder)
+    : QWidget(&parent), background_(background), hasBorder_(hasBorder) {
+  SetBackground(*this, background);
+  setAttribute(Qt::WA_OpaquePaintEvent);  // the paint handler covers the whole box
+}
+
+QRect TPaintBox::ClientArea() const {
+  return hasBorder_ ? rect().adjusted(1, 1, -1, -1) : rect();
+}
+
+void TPaintBox::paintEvent(QPaintEvent*) {
+  QPainter canvas(this);
+  if (hasBorder_) {
+    // The window border: one black pixel on each outer edge.
+    canvas.fillRect(rect(), kBlack);
+  }
+  const QRect client = ClientArea();
+  if (client.isEmpty()) {
+    return;
+  }
+  canvas.setClipRect(client);
+  canvas.translate(client.topLeft());
+  if (OnPaint) {
+    OnPaint(canvas, QRect(QPoint(0, 0), client.size()));
+  } else {
+    canvas.fillRect(QRect(QPoint(0, 0), client.size()), background_);
+  }
+}
+
+void TPaintBox::mousePressEvent(QMouseEvent* event) {
+  pressed_ = IsLeftButton(event);
+  event->accept();
+}
+
+void TPaintBox::mouseReleaseEvent(QMouseEvent* event) {
+  const bool click = pressed_ && IsLeftButton(event) && ReleasedInside(*this, event);
+  pressed_ = false;
+  event->accept();
+  if (click && OnClick) {
+    OnClick();
+  }
+}
+
+// ---- TLabel
+
+TLabel::TLabel(QWidget& parent, int left, int top, const QString& text, bool centred)
+    : QLabel(&parent) {
+  setTextFormat(Qt::PlainText);
+  setWordWrap(false);
+  setAutoFillBackground(false);  // transparent: the band under it shows through
+  setMargin(0);
+  setIndent(0);
+  setAlignment(Qt::AlignVCenter | (centred ? Qt::AlignHCenter : Qt::AlignLeft));
+  setFocusPolicy(Qt::NoFocus);
+  PlaceControl(*this, left, top, 0, 0);
+  SetText(text);
+}
+
+void TLabel::SetText(const QString& text) {
+  setText(text);
+  adjustSize();
+}
+
+void TLabel::changeEvent(QEvent* event) {
+  QLabel::changeEvent(event);
+  if (event->type() == QEvent::FontChange) {
+    adjustSize();
+  }
+}
+
+void TLabel::mousePressEvent(QMouseEvent* event) {
+  pressed_ = IsLeftButton(event);
+  event->accept();
+}
+
+void TLabel::mouseReleaseEvent(QMouseEvent* event) {
+  const bool click = pressed_ && IsLeftButton(event) && ReleasedInside(*this, event);
+  pressed_ = false;
+  event->accept();
+  if (click && OnClick) {
+    OnClick();
+  }
+}
+
+// ---- TEditBox
+
+TEditBox::TEditBox(QWidget& parent, const QString& text, TKind kind) : QLineEdit(&parent) {
+  setStyleSheet(QStringLiteral(
+      "QLineEdit { border: 1px solid black; background: white; padding: 0px 1px; }"));
+  setText(text);
+  setCursorPosition(0);
+  if (kind == TKind::Result) {
+    setReadOnly(true);
+    setEnabled(false);
+  }
+  // Connected after the initial text: setting it runs nothing.
+  QObject::connect(this, &QLineEdit::textChanged, this, [this] {
+    if (OnChange) {
+      OnChange();
+    }
+  });
+}
+
+// ---- TTextBox
+
+TTextBox::TTextBox(QWidget& parent) : QPlainTextEdit(&parent) {
+  setStyleSheet(QStringLiteral("QPlainTextEdit { border: none; background: white; }"));
+  setFrameShape(QFrame::NoFrame);
+  setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  setWordWrapMode(QTextOption::WordWrap);
+  setReadOnly(true);
+  setEnabled(false);
+  document()->setDocumentMargin(0);
+  setCursor(Qt::ArrowCursor);
+  viewport()->setCursor(Qt::ArrowCursor);
+}
+
+// ---- TDropDownList
+
+TDropDownList::TDropDownList(QWidget& parent) : QComboBox(&parent) {
+  setEditable(false);
+  // combobox-popup 0: a plain list popup, which honours the maximum of visible entries (the
+  // default style's own popup ignores it).
+  setStyleSheet(
+      QStringLiteral("QComboBox { combobox-popup: 0; border: 1px solid black; background: white;"
+                     " padding: 0px 2px; }"));
+  setMaxVisibleItems(8);  // entries shown at a time in the opened list
+  setFocusPolicy(Qt::StrongFocus);
+  // The user's choice arrives later, through the event queue; setCurrentIndex never emits it.
+  QObject::connect(
+      this, &QComboBox::activated, this,
+      [this](int) {
+        if (OnSelectionChange) {
+          OnSelectionChange();
+        }
+      },
+      Qt::QueuedConnection);
+}
+
+void TDropDownList::SetItems(const QStringList& items) {
+  const QSignalBlocker noSignals(this);
+  clear();
+  addItems(items);
+  setCurrentIndex(-1);
+}
+
+QStringList TDropDownList::Items() const {
+  QStringList items;
+  for (int i = 0; i < count(); ++i) {
+    items.append(itemText(i));
+  }
+  return items;
+}
+
+// ---- TGroupBox
+
+TGroupBox::TGroupBox(QWidget& parent, const QString& caption) : QGroupBox(caption, &parent) {
+  SetBackground(*this, kWhite);
+  setAutoFillBackground(true);
+  setFocusPolicy(Qt::NoFocus);
+}
+
+// ---- TRadioButton
+
+TRadioButton::TRadioButton(QWidget& parent, int left, int top, const QString& caption)
+    : QRadioButton(caption, &parent) {
+  SetBackground(*this, kWhite);
+  setFocusPolicy(Qt::StrongFocus);
+  PlaceControl(*this, left, top, 0, 0);
+  adjustSize();
+  QObject::connect(this, &QAbstractButton::clicked, this, [this] {
+    if (OnClick) {
+      OnClick();
+    }
+  });
+}
+
+void TRadioButton::changeEvent(QEvent* event) {
+  QRadioButton::changeEvent(event);
+  if (event->type() == QEvent::FontChange) {
+    adjustSize();
+  }
+}
+
+void TRadioButton::SetChecked(bool checked) {
+  // The group would refuse to clear its checked button, and checking one clears its siblings;
+  // outside the group for a moment, this button alone changes.
+  const bool exclusive = autoExclusive();
+  setAutoExclusive(false);
+  setChecked(checked);
+  setAutoExclusive(exclusive);
+}
+
+}  // namespace humix

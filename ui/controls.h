@@ -1,0 +1,166 @@
+// The window layer: the nine kinds of control the calculator's window is built from, on Qt Widgets.
+//
+// Each kind fixes its look and behaviour once, so that the window's control table only places
+// controls and sets texts and colours. Events reach the calculator through plain callbacks that
+// the window attaches after every control exists; a callback left empty does nothing.
+//
+// How each kind delivers its events:
+// - edit box: OnChange runs synchronously on every change of the text, also one made by the
+//   program (SetText), before the change returns;
+// - drop-down list: OnSelectionChange runs only for an entry the user chose, later, when the
+//   posted notification leaves the event queue; selecting an entry by program runs nothing;
+// - radio button: OnClick runs after the click has checked the clicked button and cleared its
+//   sibling, also when it was checked already; checking by program runs nothing;
+// - label, paint box: OnClick runs for a mouse click (press and release over the control);
+// - form: OnClose runs when the form is asked to close, with the accept flag preset to true.
+#pragma once
+
+#include <QColor>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QRect>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+#include <functional>
+
+namespace humix {
+
+// Text colours and backgrounds of the window, RGB.
+inline const QColor kGreen(0, 255, 0);      // the form and the bands without a frame
+inline const QColor kWhite(255, 255, 255);  // every control's background
+inline const QColor kBlack(0, 0, 0);        // the default text colour
+inline const QColor kTeal(0, 128, 128);     // the address and the telephone numbers
+inline const QColor kNavy(0, 0, 128);       // the web address and the definition
+
+// Places control at (left, top) in its parent's client coordinates with the given outer size.
+// A parent with a border (a paint box with HasBorder) has its client area inside that border.
+void PlaceControl(QWidget& control, int left, int top, int width, int height);
+
+// Sets the text colour of control (its foreground in every state).
+void SetTextColor(QWidget& control, const QColor& color);
+
+// The top-level window: title bar with system menu, minimize and close buttons, no maximize
+// button, a client area of fixed size that neither the frame nor the window manager can change.
+class TForm : public QWidget {
+ public:
+  TForm(const QString& caption, int clientWidth, int clientHeight, const QColor& background);
+  // Centres the window's outer frame on the primary screen (whole pixels, rounded down).
+  void CenterOnScreen();
+
+  std::function<void(bool& accept)> OnClose;
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void changeEvent(QEvent* event) override;
+};
+
+// A text-less child window that draws nothing itself: OnPaint draws it on its client area.
+// With a border, a one-pixel black window border surrounds the client area, which then starts
+// at (1, 1) and is two pixels narrower and lower than the box.
+class TPaintBox : public QWidget {
+ public:
+  TPaintBox(QWidget& parent, const QColor& background, bool hasBorder = false);
+  bool HasBorder() const { return hasBorder_; }
+  const QColor& Color() const { return background_; }
+  // The client area in the box's own coordinates.
+  QRect ClientArea() const;
+
+  // canvas is translated to the client area's origin and clipped to it; the rectangle is the
+  // client rectangle (0, 0, client width, client height).
+  std::function<void(QPainter& canvas, const QRect& clientRect)> OnPaint;
+  std::function<void()> OnClick;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+
+ private:
+  QColor background_;
+  bool hasBorder_;
+  bool pressed_ = false;
+};
+
+// A static one-line text that sizes itself to its text whenever the text changes, draws no
+// background of its own, centres its text vertically and reports clicks. Not a tab stop.
+class TLabel : public QLabel {
+ public:
+  TLabel(QWidget& parent, int left, int top, const QString& text, bool centred = false);
+  void SetText(const QString& text);
+
+  std::function<void()> OnClick;
+
+ protected:
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void changeEvent(QEvent* event) override;
+
+ private:
+  bool pressed_ = false;
+};
+
+// A single-line edit box with a flat one-pixel black border; the text scrolls horizontally.
+// A result box is read-only and disabled: neither typing nor the focus reach it.
+class TEditBox : public QLineEdit {
+ public:
+  enum class TKind { Edit, Result };
+  TEditBox(QWidget& parent, const QString& text, TKind kind = TKind::Edit);
+  void SetText(const QString& text) { setText(text); }
+  std::string Utf8Text() const { return text().toStdString(); }
+
+  std::function<void()> OnChange;
+};
+
+// A multi-line text box that wraps at word boundaries, with neither border nor scroll bars;
+// disabled, so it takes neither focus nor input, and it shows the arrow cursor.
+class TTextBox : public QPlainTextEdit {
+ public:
+  explicit TTextBox(QWidget& parent);
+  void SetText(const QString& text) { setPlainText(text); }
+  QString Text() const { return toPlainText(); }
+};
+
+// A choose-only drop-down list with a flat one-pixel border; its opened list shows at most
+// eight entries at a time and scrolls for the others.
+class TDropDownList : public QComboBox {
+ public:
+  explicit TDropDownList(QWidget& parent);
+  void SetItems(const QStringList& items);
+  QStringList Items() const;
+  // The selected index, -1 for none.
+  int SelectedIndex() const { return currentIndex(); }
+  // Selects by program: runs no handler.
+  void SelectIndex(int index) { setCurrentIndex(index); }
+
+  std::function<void()> OnSelectionChange;
+};
+
+// A frame with a caption. Not a tab stop.
+class TGroupBox : public QGroupBox {
+ public:
+  TGroupBox(QWidget& parent, const QString& caption);
+};
+
+// An option button that sizes itself to its caption and round mark. The buttons of one parent
+// form one group: a click checks the clicked one and clears the others.
+class TRadioButton : public QRadioButton {
+ public:
+  TRadioButton(QWidget& parent, int left, int top, const QString& caption);
+  bool Checked() const { return isChecked(); }
+  // Sets or clears this button's check mark alone, leaving its siblings as they are; runs no
+  // handler.
+  void SetChecked(bool checked);
+
+  std::function<void()> OnClick;
+
+ protected:
+  void changeEvent(QEvent* event) override;
+};
+
+}  // namespace humix

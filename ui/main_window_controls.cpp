@@ -1,0 +1,206 @@
+// The window's controls in their creation order, which is also the Tab order, and the handlers
+// attached to their events.
+#include <QLocale>
+#include <QObject>
+#include <memory>
+
+#include "ui/contact_info.h"
+#include "ui/entry_handlers.h"
+#include "ui/formula_handlers.h"
+#include "ui/main_window.h"
+#include "ui/panel_paint_handlers.h"
+#include "ui/selection_rules.h"
+#include "ui/web_link.h"
+#include "ui/window_font.h"
+
+namespace humix {
+
+TCalcState CalcState;
+TMainWindow* MainWindow = nullptr;
+std::string DecimalSeparator = ".";
+
+namespace {
+
+const QString kCaption = QStringLiteral("Метрологический калькулятор ООО НПК \"КАЛИДРОН\"");
+constexpr int kClientWidth = 551;   // px
+constexpr int kClientHeight = 294;  // px
+constexpr int kBandWidth = 553;     // px, two columns wider than the client area
+constexpr int kEditHeight = 19;     // px, edit boxes and lists
+
+// Destroyed with the form, before its controls: frees the window record and clears MainWindow.
+class TRecordOwner : public QObject {
+ public:
+  TRecordOwner(QObject& form, TMainWindow* record) : QObject(&form), record_(record) {}
+  ~TRecordOwner() override {
+    if (MainWindow == record_) {
+      MainWindow = nullptr;
+    }
+    delete record_;
+  }
+  TRecordOwner(const TRecordOwner&) = delete;
+  TRecordOwner& operator=(const TRecordOwner&) = delete;
+
+ private:
+  TMainWindow* record_;
+};
+
+// The locale's decimal separator as UTF-8, "." where it gives none.
+std::string LocaleDecimalSeparator() {
+  const QString separator = QLocale::system().decimalPoint();
+  return separator.isEmpty() ? std::string(".") : separator.toStdString();
+}
+
+TPaintBox* NewPaintBox(QWidget& parent, const char* name, int left, int top, int width, int height,
+                       const QColor& background, bool hasBorder = false) {
+  auto* box = new TPaintBox(parent, background, hasBorder);
+  box->setObjectName(QString::fromLatin1(name));
+  PlaceControl(*box, left, top, width, height);
+  return box;
+}
+
+TLabel* NewLabel(QWidget& parent, const char* name, int left, int top, const QString& text,
+                 const QColor& color, bool centred = false) {
+  auto* label = new TLabel(parent, left, top, text, centred);
+  label->setObjectName(QString::fromLatin1(name));
+  SetTextColor(*label, color);
+  label->setFont(WindowFont());
+  return label;
+}
+
+TEditBox* NewEdit(QWidget& parent, const char* name, int left, int top, int width,
+                  const QString& text, TEditBox::TKind kind = TEditBox::TKind::Edit) {
+  auto* edit = new TEditBox(parent, text, kind);
+  edit->setObjectName(QString::fromLatin1(name));
+  PlaceControl(*edit, left, top, width, kEditHeight);
+  SetTextColor(*edit, kBlack);
+  edit->setFont(WindowFont());
+  return edit;
+}
+
+TDropDownList* NewList(QWidget& parent, const char* name, int left, int top, int width) {
+  auto* list = new TDropDownList(parent);
+  list->setObjectName(QString::fromLatin1(name));
+  PlaceControl(*list, left, top, width, kEditHeight);
+  SetTextColor(*list, kBlack);
+  list->setFont(WindowFont());
+  return list;
+}
+
+TRadioButton* NewRadio(TGroupBox& group, const char* name, int left, int top,
+                       const QString& caption) {
+  auto* radio = new TRadioButton(group, left, top, caption);
+  radio->setObjectName(QString::fromLatin1(name));
+  SetTextColor(*radio, kBlack);
+  radio->setFont(group.font());  // copied from the group box, whose font is set already
+  return radio;
+}
+
+// The controls of the table, each with its parent, place, size, text, colours and font.
+void CreateControls(TMainWindow& w) {
+  TForm& form = *w.Form;
+
+  w.ContactPanel = NewPaintBox(form, "ContactPanel", 71, 226, 482, 70, kGreen);
+  w.AddressLabel = NewLabel(*w.ContactPanel, "AddressLabel", 36, 12,
+                            QString::fromUtf8(kMakerPostalAddress), kTeal);
+  w.WebLinkLabel = NewLabel(*w.ContactPanel, "WebLinkLabel", 168, 44,
+                            QString::fromUtf8(kMakerWebAddress), kNavy);
+  w.WebLinkLabel->setCursor(Qt::PointingHandCursor);
+  w.PhoneLabel = NewLabel(
+      *w.ContactPanel, "PhoneLabel", 8, 28,
+      QStringLiteral("ООО НПК \"КАЛИДРОН\" Тел./факс: ") + QString::fromUtf8(kMakerPhoneNumbers),
+      kTeal);
+
+  w.InputPanel = NewPaintBox(form, "InputPanel", 0, 0, kBandWidth, 71, kGreen);
+  TPaintBox& in = *w.InputPanel;
+  w.InputIfLabel = NewLabel(in, "InputIfLabel", 16, 16, QStringLiteral("Если"), kBlack);
+  w.InputPressureLabel =
+      NewLabel(in, "InputPressureLabel", 16, 44, QStringLiteral("и давлении"), kBlack);
+  w.InputTempLabel =
+      NewLabel(in, "InputTempLabel", 400, 16, QStringLiteral("при T, °C"), kBlack, true);
+  w.InputValueLabel =
+      NewLabel(in, "InputValueLabel", 336, 44, QStringLiteral("составляет"), kBlack, true);
+  w.InputMeasureList = NewList(in, "InputMeasureList", 64, 13, 321);
+  w.InputTempEdit = NewEdit(in, "InputTempEdit", 481, 14, 61, QStringLiteral("20"));
+  w.InputPressureEdit = NewEdit(in, "InputPressureEdit", 112, 42, 85, QStringLiteral("1"));
+  w.InputPressureUnitList = NewList(in, "InputPressureUnitList", 208, 41, 101);
+  w.InputValueEdit = NewEdit(in, "InputValueEdit", 445, 42, 97, QStringLiteral("0"));
+
+  w.LogoBox = NewPaintBox(form, "LogoBox", 0, 226, 70, 70, kGreen);
+  w.LogoBox->setCursor(Qt::PointingHandCursor);
+
+  w.OutputPanel = NewPaintBox(form, "OutputPanel", 0, 72, kBandWidth, 71, kGreen);
+  TPaintBox& out = *w.OutputPanel;
+  w.OutputThenLabel = NewLabel(out, "OutputThenLabel", 16, 16, QStringLiteral("То"), kBlack);
+  w.OutputPressureLabel =
+      NewLabel(out, "OutputPressureLabel", 16, 44, QStringLiteral("и давлении"), kBlack);
+  w.OutputTempLabel =
+      NewLabel(out, "OutputTempLabel", 400, 16, QStringLiteral("при T, °C"), kBlack, true);
+  w.OutputValueLabel =
+      NewLabel(out, "OutputValueLabel", 336, 44, QStringLiteral("составит"), kBlack, true);
+  w.OutputMeasureList = NewList(out, "OutputMeasureList", 64, 13, 321);
+  w.OutputTempEdit = NewEdit(out, "OutputTempEdit", 480, 14, 61, QStringLiteral("20"));
+  w.OutputPressureEdit = NewEdit(out, "OutputPressureEdit", 112, 42, 85, QStringLiteral("1"));
+  w.OutputPressureUnitList = NewList(out, "OutputPressureUnitList", 208, 41, 101);
+  w.ResultEdit =
+      NewEdit(out, "ResultEdit", 444, 42, 97, QStringLiteral("0"), TEditBox::TKind::Result);
+
+  w.InfoPanel = NewPaintBox(form, "InfoPanel", 0, 144, kBandWidth, 81, kWhite, true);
+  w.DefinitionMemo = new TTextBox(*w.InfoPanel);
+  w.DefinitionMemo->setObjectName(QStringLiteral("DefinitionMemo"));
+  PlaceControl(*w.DefinitionMemo, 8, 8, 369, 65);
+  SetTextColor(*w.DefinitionMemo, kNavy);
+  w.DefinitionMemo->setFont(WindowFont());
+  w.FormulaGroup = new TGroupBox(*w.InfoPanel, QStringLiteral("Формула"));
+  w.FormulaGroup->setObjectName(QStringLiteral("FormulaGroup"));
+  PlaceControl(*w.FormulaGroup, 384, 4, 163, 69);
+  SetTextColor(*w.FormulaGroup, kBlack);
+  w.FormulaGroup->setFont(WindowFont());
+  w.WmoRadio = NewRadio(*w.FormulaGroup, "WmoRadio", 10, 18, QStringLiteral("Принятая ВМО"));
+  w.GoffGratchRadio =
+      NewRadio(*w.FormulaGroup, "GoffGratchRadio", 10, 38, QStringLiteral("Гоффа-Грэтча"));
+}
+
+void AttachHandlers(TMainWindow& w) {
+  TMainWindow* p = &w;
+  w.InputMeasureList->OnSelectionChange = [p] { InputMeasureChange(*p); };
+  w.OutputMeasureList->OnSelectionChange = [p] { OutputMeasureChange(*p); };
+  w.InputTempEdit->OnChange = [p] { InputTempChange(*p); };
+  w.OutputTempEdit->OnChange = [p] { OutputTempChange(*p); };
+  w.InputValueEdit->OnChange = [p] { InputValueChange(*p); };
+  w.InputPressureEdit->OnChange = [p] { InputPressureChange(*p); };
+  w.InputPressureUnitList->OnSelectionChange = [p] { InputPressureChange(*p); };
+  w.OutputPressureEdit->OnChange = [p] { OutputPressureChange(*p); };
+  w.OutputPressureUnitList->OnSelectionChange = [p] { OutputPressureChange(*p); };
+  w.WmoRadio->OnClick = [p] { WmoRadioClick(*p); };
+  w.GoffGratchRadio->OnClick = [p] { GoffGratchRadioClick(*p); };
+  w.WebLinkLabel->OnClick = [p] { WebLinkLabelClick(*p); };
+  w.LogoBox->OnClick = [p] { LogoBoxClick(*p); };
+  w.LogoBox->OnPaint = [p](QPainter& c, const QRect& r) { LogoBoxPaint(*p, c, r); };
+  w.InputPanel->OnPaint = [p](QPainter& c, const QRect& r) { InputPanelPaint(*p, c, r); };
+  w.OutputPanel->OnPaint = [p](QPainter& c, const QRect& r) { OutputPanelPaint(*p, c, r); };
+  w.InfoPanel->OnPaint = [p](QPainter& c, const QRect& r) { InfoPanelPaint(*p, c, r); };
+  w.ContactPanel->OnPaint = [p](QPainter& c, const QRect& r) { ContactPanelPaint(*p, c, r); };
+}
+
+}  // namespace
+
+void CreateMainWindow() {
+  DecimalSeparator = LocaleDecimalSeparator();
+
+  auto* record = new TMainWindow;
+  MainWindow = record;
+
+  record->Form = new TForm(kCaption, kClientWidth, kClientHeight, kGreen);
+  record->Form->setObjectName(QStringLiteral("Form"));
+  new TRecordOwner(*record->Form, record);
+  record->Form->setWindowIcon(QIcon(QStringLiteral(":/MAINICON")));
+  record->Form->OnClose = [record](bool& accept) { FormClose(*record, accept); };
+
+  CreateControls(*record);
+  AttachHandlers(*record);
+
+  record->Form->CenterOnScreen();
+  InitMainWindow(*record);
+}
+
+}  // namespace humix

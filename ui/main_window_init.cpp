@@ -1,0 +1,49 @@
+// The window's first state: the lists filled and selected, every field read once, and the
+// formula choice loaded.
+#include "calc/pressure_unit.h"
+#include "ui/entry_handlers.h"
+#include "ui/formula_handlers.h"
+#include "ui/main_window.h"
+#include "ui/selection_rules.h"
+
+namespace humix {
+
+namespace {
+
+template <typename Texts>
+QStringList ToStringList(const Texts& texts) {
+  QStringList list;
+  for (const std::string_view text : texts) {
+    list.append(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+  }
+  return list;
+}
+
+}  // namespace
+
+void InitMainWindow(TMainWindow& window) {
+  window.InputMeasureList->SetItems(ToStringList(kMeasureTexts));
+  window.OutputMeasureList->SetItems(window.InputMeasureList->Items());
+  window.InputPressureUnitList->SetItems(ToStringList(kPressureUnitTexts));
+  window.OutputPressureUnitList->SetItems(window.InputPressureUnitList->Items());
+
+  // Selections by program: no handler runs.
+  window.InputMeasureList->SelectIndex(hmRelHumWaterIce);
+  window.OutputMeasureList->SelectIndex(hmRelHumWaterIce);
+  window.InputPressureUnitList->SelectIndex(puAtm);
+  window.OutputPressureUnitList->SelectIndex(puAtm);
+
+  // Each ends in a recalculation; together they bring the state to the fields' texts.
+  InputMeasureChange(window);
+  OutputMeasureChange(window);
+  InputValueChange(window);
+  InputTempChange(window);
+  OutputTempChange(window);
+  InputPressureChange(window);
+  OutputPressureChange(window);
+
+  // Sets the formula and the radio buttons; the result shown stays the one computed above.
+  LoadSettings(window);
+}
+
+}  // namespace humix

@@ -1,0 +1,50 @@
+// Writes the window, as it stands after start-up, to a PNG file.
+// Usage: humix_screenshot OUT.png [INPUT_MEASURE [OUTPUT_MEASURE]]
+// The measures, 0 to 8, are chosen after start-up as a user would choose them. It runs in a fresh
+// temporary directory, so that no settings file changes the picture (Goff-Gratch is checked).
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QPixmap>
+#include <QTemporaryDir>
+#include <cstdio>
+
+#include "res/resources.h"
+#include "ui/main_window.h"
+#include "ui/selection_rules.h"
+
+int main(int argc, char* argv[]) {
+  QApplication application(argc, argv);
+  const QStringList args = QApplication::arguments();
+  if (args.size() < 2) {
+    std::fprintf(stderr, "usage: humix_screenshot OUT.png [INPUT_MEASURE [OUTPUT_MEASURE]]\n");
+    return 2;
+  }
+  const QString out = QFileInfo(args[1]).absoluteFilePath();
+  QTemporaryDir dir;
+  if (!dir.isValid() || !QDir::setCurrent(dir.path())) {
+    std::fprintf(stderr, "humix_screenshot: no temporary directory\n");
+    return 1;
+  }
+
+  humix::InitResources();
+  humix::CreateMainWindow();
+  humix::TMainWindow& window = *humix::MainWindow;
+  if (args.size() > 2) {
+    window.InputMeasureList->SelectIndex(args[2].toInt());
+    humix::InputMeasureChange(window);
+  }
+  if (args.size() > 3) {
+    window.OutputMeasureList->SelectIndex(args[3].toInt());
+    humix::OutputMeasureChange(window);
+  }
+  window.Form->show();
+  QApplication::processEvents();
+  const bool saved = window.Form->grab().save(out, "PNG");
+  delete window.Form;
+  if (!saved) {
+    std::fprintf(stderr, "humix_screenshot: cannot write %s\n", qPrintable(out));
+    return 1;
+  }
+  return 0;
+}
