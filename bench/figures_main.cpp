@@ -1,6 +1,6 @@
 // Runs the registered benchmarks, keeps the median of each, and prints every figure as a ratio
-// of two medians. Lines of the form "figure<TAB>id<TAB>measured ns<TAB>floor ns<TAB>ratio<TAB>
-// target" follow the usual console table, for scripts/bench to collect.
+// of two medians: first as a table, then as lines "figure<TAB>id<TAB>ratio<TAB><=<TAB>target
+// <TAB>detail<TAB>meaning" for scripts/bench to collect (target 0: a yardstick without one).
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -49,27 +49,40 @@ class TMedianReporter : public benchmark::ConsoleReporter {
   std::set<std::string> fromMedian_;
 };
 
+// A duration in ns with a unit that keeps three or four digits.
+std::string FormatNs(double ns) {
+  char text[32];
+  if (ns >= 1e6) {
+    std::snprintf(text, sizeof text, "%.2f ms", ns / 1e6);
+  } else if (ns >= 1e3) {
+    std::snprintf(text, sizeof text, "%.1f us", ns / 1e3);
+  } else {
+    std::snprintf(text, sizeof text, "%.1f ns", ns);
+  }
+  return text;
+}
+
 void PrintFigures(const std::map<std::string, double>& medians) {
-  std::printf("\n%-28s %14s %14s %8s %7s  %s\n", "figure", "measured ns", "floor ns", "ratio",
-              "target", "meaning");
+  std::printf("\n%-24s %12s %12s %7s %7s  %s\n", "figure", "measured", "floor", "ratio", "target",
+              "meaning");
+  std::string lines;
   for (const TFigure& figure : Figures()) {
     const auto measured = medians.find(figure.Measured);
     const auto floor = medians.find(figure.Floor);
     if (measured == medians.end() || floor == medians.end()) continue;  // filtered out
     const double floorNs = floor->second * figure.FloorScale;
     const double ratio = measured->second / floorNs;
-    std::printf("%-28s %14.1f %14.1f %8.3f %7.2f  %s\n", figure.Id.c_str(), measured->second,
-                floorNs, ratio, figure.Target, figure.Meaning.c_str());
+    std::printf("%-24s %12s %12s %7.3f %7.2f  %s\n", figure.Id.c_str(),
+                FormatNs(measured->second).c_str(), FormatNs(floorNs).c_str(), ratio, figure.Target,
+                figure.Meaning.c_str());
+    // figure, id, value, comparison, target (0: none), detail, meaning
+    char line[512];
+    std::snprintf(line, sizeof line, "figure\t%s\t%.3f\t<=\t%.2f\t%s against %s\t%s\n",
+                  figure.Id.c_str(), ratio, figure.Target, FormatNs(measured->second).c_str(),
+                  FormatNs(floorNs).c_str(), figure.Meaning.c_str());
+    lines += line;
   }
-  std::printf("\n");
-  for (const TFigure& figure : Figures()) {
-    const auto measured = medians.find(figure.Measured);
-    const auto floor = medians.find(figure.Floor);
-    if (measured == medians.end() || floor == medians.end()) continue;
-    const double floorNs = floor->second * figure.FloorScale;
-    std::printf("figure\t%s\t%.1f\t%.1f\t%.4f\t%.2f\t%s\n", figure.Id.c_str(), measured->second,
-                floorNs, measured->second / floorNs, figure.Target, figure.Meaning.c_str());
-  }
+  std::printf("\n%s", lines.c_str());
 }
 
 }  // namespace

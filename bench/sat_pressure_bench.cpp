@@ -40,51 +40,61 @@ void BenchSatPressure(benchmark::State& state, TFormulaChoice formula, bool over
 }
 
 // The arguments of the transcendental calls of one evaluation, precomputed for every sample on
-// plain long double, so that the floor loop makes the calls and nothing else.
+// plain long double. The floor loop makes the same calls with the same arguments and chains them
+// as the formula does: the last call's argument is formed from the earlier calls' results, so
+// the floor waits for them like the formula must. Everything else the formula computes is
+// precomputed into Rest.
 struct TCallArguments {
-  TSamples First{};  // ln and then exp (WMO); log10 and then the powers of ten (Goff-Gratch)
-  TSamples Second{};
-  TSamples Third{};
-  TSamples Fourth{};
+  TSamples Log{};     // argument of the logarithm
+  TSamples Power1{};  // arguments of the two inner powers of ten (Goff-Gratch over water)
+  TSamples Power2{};
+  TSamples Rest{};  // the last call's argument less the terms from the earlier calls
 };
 
-// WMO: the logarithm of T, then the exponential of the summed exponent.
+// WMO over water and over ice, exp(a/T + b + c·T + d·T² + f·ln T) / 100: the coefficients.
+struct TWmoFloorCoefficients {
+  long double A, B, C, D, F;
+};
+constexpr TWmoFloorCoefficients kWmoWaterFloor = {-6094.4692L, 21.1249952L, -0.027245552L,
+                                                  1.6853396e-5L, 2.4575506L};
+constexpr TWmoFloorCoefficients kWmoIceFloor = {-5504.4088L, -3.5704628L, -0.017337458L,
+                                                6.5204209e-6L, 6.1295027L};
+
+// Goff-Gratch: steam point and ice point, K, and the coefficients of the log10 terms.
+constexpr long double kSteamPointK = 373.16L;
+constexpr long double kIcePointK = 273.16L;
+constexpr long double kWaterLogFactor = 5.02808L;
+constexpr long double kWaterPower1Factor = -1.3816e-7L;
+constexpr long double kWaterPower2Factor = 8.1328e-3L;
+constexpr long double kIceLogFactor = -3.56654L;
+
+// WMO: the logarithm of T, then the exponential of f·ln T plus the polynomial.
 TCallArguments WmoArguments(bool overIce) {
-  // a/T + b + c·T + d·T² + f·ln T, exponent in ln(Pa): over water, over ice.
-  const long double a = overIce ? -5504.4088L : -6094.4692L;
-  const long double b = overIce ? -3.5704628L : 21.1249952L;
-  const long double c = overIce ? -0.017337458L : -0.027245552L;
-  const long double d = overIce ? 6.5204209e-6L : 1.6853396e-5L;
-  const long double f = overIce ? 6.1295027L : 2.4575506L;
+  const TWmoFloorCoefficients& k = overIce ? kWmoIceFloor : kWmoWaterFloor;
   const TSamples& t = overIce ? IceTemperatures() : WaterTemperatures();
   TCallArguments args;
   for (std::size_t i = 0; i < kSampleCount; ++i) {
-    args.First[i] = t[i];
-    args.Second[i] = f * logl(t[i]) + (((a / t[i] + b) + c * t[i]) + d * t[i] * t[i]);
+    args.Log[i] = t[i];
+    args.Rest[i] = ((k.A / t[i] + k.B) + k.C * t[i]) + k.D * t[i] * t[i];
   }
   return args;
 }
 
-// Goff-Gratch: the decimal logarithm of the temperature ratio, then one power of ten (ice) or
-// three (water).
+// Goff-Gratch: the decimal logarithm of the temperature ratio, over water two powers of ten,
+// then the power of ten of the sum.
 TCallArguments GoffGratchArguments(bool overIce) {
   const TSamples& t = overIce ? IceTemperatures() : WaterTemperatures();
   TCallArguments args;
   for (std::size_t i = 0; i < kSampleCount; ++i) {
     if (overIce) {
-      const long double t0 = 273.16L;  // ice point, K
-      args.First[i] = t0 / t[i];
-      args.Second[i] =
-          -3.56654L * log10l(t0 / t[i]) - 9.09718L * (t0 / t[i] - 1) + 0.876793L * (1 - t[i] / t0);
+      args.Log[i] = kIcePointK / t[i];
+      args.Rest[i] = -9.09718L * (kIcePointK / t[i] - 1) + 0.876793L * (1 - t[i] / kIcePointK);
     } else {
-      const long double ts = 373.16L;  // steam point, K
-      const long double s1 = 5.02808L * log10l(ts / t[i]) - 7.90298L * (ts / t[i] - 1);
-      const long double p1 = 11.344L * (1 - t[i] / ts);
-      const long double p2 = -3.49149L * (ts / t[i] - 1);
-      args.First[i] = ts / t[i];
-      args.Second[i] = p1;
-      args.Third[i] = p2;
-      args.Fourth[i] = s1 - 1.3816e-7L * (exp10l(p1) - 1) + 8.1328e-3L * (exp10l(p2) - 1);
+      args.Log[i] = kSteamPointK / t[i];
+      args.Power1[i] = 11.344L * (1 - t[i] / kSteamPointK);
+      args.Power2[i] = -3.49149L * (kSteamPointK / t[i] - 1);
+      args.Rest[i] =
+          -7.90298L * (kSteamPointK / t[i] - 1) - kWaterPower1Factor - kWaterPower2Factor;
     }
   }
   return args;
@@ -92,13 +102,12 @@ TCallArguments GoffGratchArguments(bool overIce) {
 
 void BenchWmoFloor(benchmark::State& state, bool overIce) {
   const TCallArguments args = WmoArguments(overIce);
+  const long double f = overIce ? kWmoIceFloor.F : kWmoWaterFloor.F;
   std::size_t i = 0;
   for (auto _ : state) {
     const std::size_t k = i++ & kSampleMask;
-    long double ln = logl(args.First[k]);
-    long double ex = expl(args.Second[k]);
-    benchmark::DoNotOptimize(ln);
-    benchmark::DoNotOptimize(ex);
+    long double pressure = expl(f * logl(args.Log[k]) + args.Rest[k]);
+    benchmark::DoNotOptimize(pressure);
   }
 }
 
@@ -107,16 +116,17 @@ void BenchGoffGratchFloor(benchmark::State& state, bool overIce) {
   std::size_t i = 0;
   for (auto _ : state) {
     const std::size_t k = i++ & kSampleMask;
-    long double lg = log10l(args.First[k]);
-    long double p1 = exp10l(args.Second[k]);
-    benchmark::DoNotOptimize(lg);
-    benchmark::DoNotOptimize(p1);
-    if (!overIce) {
-      long double p2 = exp10l(args.Third[k]);
-      long double p3 = exp10l(args.Fourth[k]);
-      benchmark::DoNotOptimize(p2);
-      benchmark::DoNotOptimize(p3);
+    const long double lg = log10l(args.Log[k]);
+    long double pressure;
+    if (overIce) {
+      pressure = exp10l(kIceLogFactor * lg + args.Rest[k]);
+    } else {
+      const long double p1 = exp10l(args.Power1[k]);
+      const long double p2 = exp10l(args.Power2[k]);
+      pressure = exp10l(kWaterLogFactor * lg + args.Rest[k] + kWaterPower1Factor * p1 +
+                        kWaterPower2Factor * p2);
     }
+    benchmark::DoNotOptimize(pressure);
   }
 }
 
