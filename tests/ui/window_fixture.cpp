@@ -1,0 +1,114 @@
+#include "window_fixture.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+#include "res/resources.h"
+
+namespace humix::test {
+
+TWindowFixture::TWindowFixture(const TSettingsFile& settings, bool build)
+    : previousDir_(QDir::currentPath()) {
+  if (!dir_.isValid() || !QDir::setCurrent(dir_.path())) {
+    qFatal("no temporary directory");
+  }
+  const QString path = SettingsPath();
+  if (settings.Kind == TSettingsFile::TKind::File) {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(settings.Bytes) != settings.Bytes.size()) {
+      qFatal("cannot write the settings file");
+    }
+  } else if (settings.Kind == TSettingsFile::TKind::Folder) {
+    if (!QDir().mkdir(path)) {
+      qFatal("cannot make the settings folder");
+    }
+  }
+  if (build) {
+    Build();
+  }
+}
+
+TWindowFixture::~TWindowFixture() {
+  if (MainWindow != nullptr) {
+    delete MainWindow->Form;
+  }
+  QDir::setCurrent(previousDir_);
+}
+
+void TWindowFixture::Build() {
+  InitResources();
+  CalcState = TCalcState{};  // as at program start
+  CreateMainWindow();
+}
+
+void TWindowFixture::Show() {
+  Window().Form->show();
+  if (!QTest::qWaitForWindowExposed(Window().Form)) {
+    qWarning("window not exposed");
+  }
+}
+
+QString TWindowFixture::SettingsPath() const {
+  return dir_.filePath(QStringLiteral("Humix.ini"));
+}
+
+std::optional<QByteArray> TWindowFixture::SettingsBytes() const {
+  QFile file(SettingsPath());
+  if (!QFileInfo(file).isFile() || !file.open(QIODevice::ReadOnly)) {
+    return std::nullopt;
+  }
+  return file.readAll();
+}
+
+bool TWindowFixture::CloseForm() {
+  return Window().Form->close();
+}
+
+void ChooseEntry(TDropDownList& list, int index) {
+  list.showPopup();
+  QAbstractItemView* view = list.view();
+  const int from = view->currentIndex().isValid() ? view->currentIndex().row() : -1;
+  if (from < 0) {
+    QTest::keyClick(view, Qt::Key_Home);
+  }
+  const int start = from < 0 ? 0 : from;
+  for (int row = start; row < index; ++row) {
+    QTest::keyClick(view, Qt::Key_Down);
+  }
+  for (int row = start; row > index; --row) {
+    QTest::keyClick(view, Qt::Key_Up);
+  }
+  QTest::keyClick(view, Qt::Key_Return);
+}
+
+void ChooseEntryAndSettle(TDropDownList& list, int index) {
+  ChooseEntry(list, index);
+  Settle();
+}
+
+void Settle() {
+  QCoreApplication::sendPostedEvents();
+  QCoreApplication::processEvents();
+}
+
+void TypeText(TEditBox& edit, const QString& text) {
+  edit.selectAll();
+  QTest::keyClick(&edit, Qt::Key_Backspace);
+  for (const QChar c : text) {
+    QTest::sendKeyEvent(QTest::KeyAction::Click, &edit, Qt::Key_unknown, QString(c),
+                        Qt::NoModifier);
+  }
+}
+
+void ClickCenter(QWidget& control) {
+  QTest::mouseClick(&control, Qt::LeftButton, Qt::NoModifier, control.rect().center());
+}
+
+bool Shown(const QWidget& control) {
+  return control.isVisibleTo(control.window());
+}
+
+}  // namespace humix::test
