@@ -89,6 +89,27 @@ class TFieldReader {
 
 }  // namespace
 
+std::string_view DefaultFieldText(TField field) {
+  switch (field) {
+    case TField::TIn:
+    case TField::TOut:
+      return kDefaultTemperatureText;
+    case TField::PIn:
+    case TField::POut:
+      return kDefaultPressureText;
+    case TField::PInUnit:
+    case TField::POutUnit:
+      return kDefaultPressureUnitText;
+    case TField::Formula:
+      return kDefaultFormulaText;
+    case TField::From:
+    case TField::Value:
+    case TField::To:
+      break;
+  }
+  return {};
+}
+
 std::string NotANumberMessage(std::string_view text) {
   return "'" + std::string(text) + "' is not a valid floating point value";
 }

@@ -19,6 +19,10 @@ inline constexpr std::string_view kDefaultPressureText = "1";      // both press
 inline constexpr std::string_view kDefaultPressureUnitText = "atm";
 inline constexpr std::string_view kDefaultFormulaText = "goff-gratch";
 
+// The text of a field that neither an option nor a column gives; empty for the input measure,
+// the value and the output measure, which have no default.
+std::string_view DefaultFieldText(TField field);
+
 // A field whose text is not what the field takes.
 struct TFieldError {
   TField Field;

@@ -74,8 +74,8 @@ void TCsvReader::NoteSyntaxError() {
   std::size_t line = cellEnds_.size() > recordFirstCell_ ? recordLine_ : line_;
   finished_ = true;
   error_ = ("line " + std::to_string(line) +
-                  ": malformed quoting (a quote inside an unquoted cell, a character after a "
-                  "closing quote, or a quoted cell that is never closed)");
+            ": malformed quoting (a quote inside an unquoted cell, a character after a "
+            "closing quote, or a quoted cell that is never closed)");
 }
 
 void TCsvReader::Refill() {

@@ -8,15 +8,6 @@ namespace humix {
 
 int RunSingleConversion(const std::array<std::optional<std::string>, kFieldCount>& options,
                         std::FILE* out, std::FILE* err) {
-  TFieldTexts texts{};
-  texts[static_cast<std::size_t>(TField::TIn)] = kDefaultTemperatureText;
-  texts[static_cast<std::size_t>(TField::TOut)] = kDefaultTemperatureText;
-  texts[static_cast<std::size_t>(TField::PIn)] = kDefaultPressureText;
-  texts[static_cast<std::size_t>(TField::POut)] = kDefaultPressureText;
-  texts[static_cast<std::size_t>(TField::PInUnit)] = kDefaultPressureUnitText;
-  texts[static_cast<std::size_t>(TField::POutUnit)] = kDefaultPressureUnitText;
-  texts[static_cast<std::size_t>(TField::Formula)] = kDefaultFormulaText;
-
   bool missing = false;
   for (TField required : {TField::From, TField::Value, TField::To}) {
     if (!options[static_cast<std::size_t>(required)]) {
@@ -26,8 +17,10 @@ int RunSingleConversion(const std::array<std::optional<std::string>, kFieldCount
     }
   }
   if (missing) return kExitUsage;
+  TFieldTexts texts;
   for (std::size_t f = 0; f < kFieldCount; ++f) {
-    if (options[f]) texts[f] = *options[f];
+    texts[f] =
+        options[f] ? std::string_view(*options[f]) : DefaultFieldText(static_cast<TField>(f));
   }
 
   TConversion conversion = Convert(texts);

@@ -1,6 +1,7 @@
 // humix-convert --batch run as a process: the columns and options, quoting, the delimiter, bad
 // rows, errors before any row, files, and the same output whatever the number of threads.
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -292,6 +293,17 @@ TEST_F(BatchFiles, UnwritableOutput) {
       RunConverter({"--batch", "--input", dir_.File("in.csv"), "--output", dir_.File("out.csv")});
   EXPECT_EQ(result.Status, 2);
   EXPECT_NE(result.Err.find("out.csv"), std::string::npos) << result.Err;
+}
+
+// A device that refuses every write: the failure is reported, also when it shows only at the
+// final flush.
+TEST_F(BatchFiles, FullDevice) {
+  if (access("/dev/full", W_OK) != 0) GTEST_SKIP() << "no /dev/full";
+  WriteWholeFile(dir_.File("in.csv"), "from,value,to\n1,50,3\n");
+  const TProcessResult result =
+      RunConverter({"--batch", "--input", dir_.File("in.csv"), "--output", "/dev/full"});
+  EXPECT_EQ(result.Status, 2);
+  EXPECT_NE(result.Err.find("cannot write"), std::string::npos) << result.Err;
 }
 
 TEST_F(BatchFiles, OutputOverTheInputIsRefused) {

@@ -1,0 +1,293 @@
+#include "cli/batch_pipeline.h"
+
+#include <atomic>
+#include <cerrno>
+#include <chrono>
+#include <condition_variable>
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <vector>
+
+#include "cli/conversion.h"
+#include "cli/csv_writer.h"
+
+namespace humix {
+namespace {
+
+constexpr std::size_t kChunkRows = 64;            // rows handed to a worker at a time
+constexpr std::size_t kChunkBytes = 1024 * 1024;  // cell bytes that also close a chunk
+constexpr unsigned kChunksPerJob = 4;             // chunks in flight per worker
+constexpr auto kProgressInterval = std::chrono::milliseconds(200);
+
+// A run of rows: their cells as read, and, once converted, their output text and messages.
+struct TChunk {
+  struct TRow {
+    std::size_t Line;
+    std::size_t FirstCell;
+    std::size_t CellCount;
+  };
+
+  void Clear() {
+    Text.clear();
+    CellEnds.clear();
+    Rows.clear();
+    Output.clear();
+    Messages.clear();
+    BadRows = 0;
+    Done = false;
+  }
+
+  void Add(const TCsvRecord& record) {
+    Rows.push_back({record.Line, CellEnds.size(), record.Cells.size()});
+    for (std::string_view cell : record.Cells) {
+      Text.append(cell);
+      CellEnds.push_back(Text.size());
+    }
+  }
+
+  bool Full() const { return Rows.size() >= kChunkRows || Text.size() >= kChunkBytes; }
+
+  std::string Text;
+  std::vector<std::size_t> CellEnds;
+  std::vector<TRow> Rows;
+  std::string Output;
+  std::string Messages;
+  std::size_t BadRows = 0;
+  bool Done = false;  // converted; guarded by the pipeline's mutex
+};
+
+// Converts the rows of a chunk into its output text and messages.
+class TRowConverter {
+ public:
+  TRowConverter(const TFieldSources& sources, char delimiter)
+      : sources_(sources), delimiter_(delimiter) {}
+
+  void Convert(TChunk& chunk) {
+    for (const TChunk::TRow& row : chunk.Rows) {
+      cells_.clear();
+      std::size_t begin = row.FirstCell == 0 ? 0 : chunk.CellEnds[row.FirstCell - 1];
+      for (std::size_t i = 0; i < row.CellCount; ++i) {
+        std::size_t end = chunk.CellEnds[row.FirstCell + i];
+        cells_.emplace_back(chunk.Text.data() + begin, end - begin);
+        begin = end;
+      }
+      std::string result;
+      if (cells_.size() != sources_.HeaderWidth) {
+        chunk.Messages += "line " + std::to_string(row.Line) + ": " +
+                          std::to_string(cells_.size()) + " cells where the header has " +
+                          std::to_string(sources_.HeaderWidth) + "\n";
+        ++chunk.BadRows;
+      } else {
+        result = ConvertRow(row.Line, chunk);
+      }
+      // The cells as read (a short row filled up to the header's width), then the result.
+      while (cells_.size() < sources_.HeaderWidth) cells_.emplace_back();
+      cells_.emplace_back(result);
+      AppendCsvRecord(chunk.Output, cells_, delimiter_);
+    }
+  }
+
+ private:
+  std::string ConvertRow(std::size_t line, TChunk& chunk) {
+    TFieldTexts texts;
+    for (std::size_t f = 0; f < kFieldCount; ++f) {
+      int column = sources_.Column[f];
+      texts[f] = column >= 0 ? cells_[static_cast<std::size_t>(column)]
+                             : std::string_view(sources_.Text[f]);
+    }
+    TConversion conversion = humix::Convert(texts);
+    if (conversion.Errors.empty()) return std::move(conversion.Result);
+    for (const TFieldError& error : conversion.Errors) {
+      auto f = static_cast<std::size_t>(error.Field);
+      chunk.Messages += "line " + std::to_string(line) + ", ";
+      chunk.Messages += sources_.Column[f] >= 0 ? "column " : "option --";
+      chunk.Messages += FieldName(error.Field);
+      chunk.Messages += ": " + error.Message + "\n";
+    }
+    ++chunk.BadRows;
+    return {};
+  }
+
+  const TFieldSources& sources_;
+  char delimiter_;
+  std::vector<std::string_view> cells_;
+};
+
+// Reading on the calling thread, converting on the workers, writing in input order on a
+// writer thread; at most a fixed number of chunks exist at any time.
+class TPipeline {
+ public:
+  TPipeline(const TFieldSources& sources, const TBatchSettings& settings, std::FILE* out,
+            std::FILE* err)
+      : sources_(sources),
+        settings_(settings),
+        out_(out),
+        err_(err),
+        chunkLimit_(settings.Jobs * kChunksPerJob + 2) {
+    for (unsigned i = 0; i < settings.Jobs; ++i) workers_.emplace_back([this] { Work(); });
+    writer_ = std::thread([this] { Write(); });
+  }
+
+  ~TPipeline() { Finish(); }
+
+  // Reads every row from reader and hands them on; reading stops early when writing failed.
+  // A failure of the reader is passed on after the rows read before it are written.
+  void Run(TCsvReader& reader) {
+    TCsvRecord record;
+    TChunk* chunk = TakeFree();
+    try {
+      while (!writeFailed_.load() && reader.Next(record)) {
+        chunk->Add(record);
+        if (chunk->Full()) {
+          Submit(chunk);
+          chunk = TakeFree();
+        }
+      }
+    } catch (...) {
+      Submit(chunk);  // the rows read before the failure are still converted and written
+      Finish();
+      throw;
+    }
+    Submit(chunk);
+    Finish();
+  }
+
+  void Finish() {
+    {
+      std::lock_guard lock(mutex_);
+      if (readingDone_) return;
+      readingDone_ = true;
+    }
+    workAvailable_.notify_all();
+    chunkDone_.notify_all();
+    for (auto& worker : workers_) worker.join();
+    writer_.join();
+    if (settings_.Progress) std::fprintf(err_, "\r%zu rows\n", rowsWritten_);
+  }
+
+  bool WriteFailed() const { return writeFailed_.load(); }
+  int WriteErrno() const { return writeErrno_; }
+  std::size_t BadRows() const { return badRows_; }
+
+ private:
+  TChunk* TakeFree() {
+    std::unique_lock lock(mutex_);
+    if (free_.empty() && chunks_.size() < chunkLimit_) {
+      chunks_.push_back(std::make_unique<TChunk>());
+      return chunks_.back().get();
+    }
+    chunkFree_.wait(lock, [this] { return !free_.empty(); });
+    TChunk* chunk = free_.back();
+    free_.pop_back();
+    return chunk;
+  }
+
+  void Submit(TChunk* chunk) {
+    {
+      std::lock_guard lock(mutex_);
+      if (chunk->Rows.empty()) {
+        free_.push_back(chunk);
+        return;
+      }
+      todo_.push_back(chunk);
+      order_.push_back(chunk);
+    }
+    workAvailable_.notify_one();
+  }
+
+  void Work() {
+    TRowConverter converter(sources_, settings_.Delimiter);
+    for (;;) {
+      TChunk* chunk;
+      {
+        std::unique_lock lock(mutex_);
+        workAvailable_.wait(lock, [this] { return !todo_.empty() || readingDone_; });
+        if (todo_.empty()) return;
+        chunk = todo_.front();
+        todo_.pop_front();
+      }
+      converter.Convert(*chunk);
+      {
+        std::lock_guard lock(mutex_);
+        chunk->Done = true;
+      }
+      chunkDone_.notify_all();
+    }
+  }
+
+  void Write() {
+    auto lastProgress = std::chrono::steady_clock::now();
+    for (;;) {
+      TChunk* chunk;
+      {
+        std::unique_lock lock(mutex_);
+        chunkDone_.wait(lock, [this] {
+          return (!order_.empty() && order_.front()->Done) || (readingDone_ && order_.empty());
+        });
+        if (order_.empty()) return;
+        chunk = order_.front();
+        order_.pop_front();
+      }
+      if (!writeFailed_.load() && std::fwrite(chunk->Output.data(), 1, chunk->Output.size(),
+                                              out_) != chunk->Output.size()) {
+        writeErrno_ = errno;
+        writeFailed_.store(true);
+      }
+      if (!chunk->Messages.empty()) {
+        if (settings_.Progress) std::fputs("\r\033[K", err_);
+        std::fwrite(chunk->Messages.data(), 1, chunk->Messages.size(), err_);
+      }
+      rowsWritten_ += chunk->Rows.size();
+      badRows_ += chunk->BadRows;
+      auto now = std::chrono::steady_clock::now();
+      if (settings_.Progress && now - lastProgress >= kProgressInterval) {
+        std::fprintf(err_, "\r%zu rows", rowsWritten_);
+        std::fflush(err_);
+        lastProgress = now;
+      }
+      chunk->Clear();
+      {
+        std::lock_guard lock(mutex_);
+        free_.push_back(chunk);
+      }
+      chunkFree_.notify_one();
+    }
+  }
+
+  const TFieldSources& sources_;
+  const TBatchSettings& settings_;
+  std::FILE* out_;
+  std::FILE* err_;
+  const std::size_t chunkLimit_;
+
+  std::mutex mutex_;
+  std::condition_variable workAvailable_;  // todo_ has a chunk, or reading is done
+  std::condition_variable chunkDone_;      // a chunk was converted, or reading is done
+  std::condition_variable chunkFree_;      // free_ has a chunk
+  std::vector<std::unique_ptr<TChunk>> chunks_;
+  std::vector<TChunk*> free_;
+  std::deque<TChunk*> todo_;   // submitted, not yet taken by a worker
+  std::deque<TChunk*> order_;  // submitted, not yet written, in input order
+  bool readingDone_ = false;
+
+  std::vector<std::thread> workers_;
+  std::thread writer_;
+  std::atomic<bool> writeFailed_{false};
+  int writeErrno_ = 0;           // errno of the failed write; read after the join
+  std::size_t rowsWritten_ = 0;  // writer thread only, then read after the join
+  std::size_t badRows_ = 0;      // likewise
+};
+}  // namespace
+
+TPipelineOutcome RunPipeline(TCsvReader& reader, const TFieldSources& sources,
+                             const TBatchSettings& settings, std::FILE* out, std::FILE* err) {
+  TPipeline pipeline(sources, settings, out, err);
+  pipeline.Run(reader);
+  return {pipeline.BadRows(), pipeline.WriteFailed() ? pipeline.WriteErrno() : 0};
+}
+
+}  // namespace humix

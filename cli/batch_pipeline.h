@@ -1,0 +1,25 @@
+// The batch's conversion pipeline: rows read on the calling thread in chunks, converted on
+// worker threads, written in input order on a writer thread, with a bounded number of chunks in
+// flight so that memory stays constant whatever the input size.
+#pragma once
+
+#include <cstdio>
+
+#include "cli/batch.h"
+#include "cli/batch_columns.h"
+#include "cli/csv_reader.h"
+
+namespace humix {
+
+struct TPipelineOutcome {
+  std::size_t BadRows = 0;  // rows with a field that did not read or a wrong number of cells
+  int WriteErrno = 0;       // errno of a failed write to out; 0 when every write succeeded
+};
+
+// Converts every row that reader gives (after the header) and writes each, as read plus its
+// result, to out, and the rows' messages to err. Throws what reader throws, after the rows read
+// before it are written.
+TPipelineOutcome RunPipeline(TCsvReader& reader, const TFieldSources& sources,
+                             const TBatchSettings& settings, std::FILE* out, std::FILE* err);
+
+}  // namespace humix
