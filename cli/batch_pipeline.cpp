@@ -128,8 +128,13 @@ class TPipeline {
         out_(out),
         err_(err),
         chunkLimit_(settings.Jobs * kChunksPerJob + 2) {
-    for (unsigned i = 0; i < settings.Jobs; ++i) workers_.emplace_back([this] { Work(); });
-    writer_ = std::thread([this] { Write(); });
+    try {
+      for (unsigned i = 0; i < settings.Jobs; ++i) workers_.emplace_back([this] { Work(); });
+      writer_ = std::thread([this] { Write(); });
+    } catch (...) {
+      Finish();  // the threads that did start end before the failure goes on
+      throw;
+    }
   }
 
   ~TPipeline() { Finish(); }
@@ -165,8 +170,8 @@ class TPipeline {
     workAvailable_.notify_all();
     chunkDone_.notify_all();
     for (auto& worker : workers_) worker.join();
-    writer_.join();
-    if (settings_.Progress) std::fprintf(err_, "\r%zu rows\n", rowsWritten_);
+    if (writer_.joinable()) writer_.join();
+    if (settings_.Progress) std::fprintf(err_, "\r%zu rows converted\n", rowsWritten_);
   }
 
   bool WriteFailed() const { return writeFailed_.load(); }
@@ -245,7 +250,7 @@ class TPipeline {
       badRows_ += chunk->BadRows;
       auto now = std::chrono::steady_clock::now();
       if (settings_.Progress && now - lastProgress >= kProgressInterval) {
-        std::fprintf(err_, "\r%zu rows", rowsWritten_);
+        std::fprintf(err_, "\r%zu rows converted", rowsWritten_);
         std::fflush(err_);
         lastProgress = now;
       }
@@ -281,6 +286,7 @@ class TPipeline {
   std::size_t rowsWritten_ = 0;  // writer thread only, then read after the join
   std::size_t badRows_ = 0;      // likewise
 };
+
 }  // namespace
 
 TPipelineOutcome RunPipeline(TCsvReader& reader, const TFieldSources& sources,
