@@ -17,6 +17,7 @@ namespace humix {
 namespace {
 
 constexpr std::string_view kProgramName = "humix-convert";
+constexpr unsigned kMaxJobs = 1024;  // the most conversion threads that --jobs accepts
 
 unsigned CoreCount() {
   cpu_set_t set;
@@ -133,9 +134,8 @@ std::optional<int> ParseCommandLine(int argc, const char* const* argv, TCommandL
       ->type_name("CHAR")
       ->needs(batch);
   unsigned jobs = CoreCount();
-  app.add_option("--jobs", jobs, "conversion threads (default: all cores)")
+  app.add_option("--jobs", jobs, "conversion threads, 1 to 1024 (default: all cores)")
       ->type_name("N")
-      ->check(CLI::Range(1U, 1024U))
       ->needs(batch);
 
   try {
@@ -156,6 +156,11 @@ std::optional<int> ParseCommandLine(int argc, const char* const* argv, TCommandL
   if (delimiter.size() != 1 || delimiter == "\"" || delimiter == "\r" || delimiter == "\n") {
     std::cerr << kProgramName << ": --delimiter: '" << delimiter
               << "' is not one character other than a quote or a line end\n";
+    return kExitUsage;
+  }
+  if (jobs < 1 || jobs > kMaxJobs) {
+    std::cerr << kProgramName << ": --jobs: " << jobs << " is not a number of threads from 1 to "
+              << kMaxJobs << "\n";
     return kExitUsage;
   }
   settings.Delimiter = delimiter[0];

@@ -3,8 +3,9 @@
 namespace humix {
 
 void AppendCsvCell(std::string& out, std::string_view cell, char delimiter) {
-  const char special[] = {delimiter, '"', '\r', '\n'};
-  if (cell.find_first_of(std::string_view(special, sizeof special)) == std::string_view::npos) {
+  const char needsQuotes[] = {delimiter, '"', '\r', '\n'};
+  if (cell.find_first_of(std::string_view(needsQuotes, sizeof needsQuotes)) ==
+      std::string_view::npos) {
     out.append(cell);
     return;
   }
