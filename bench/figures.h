@@ -9,12 +9,15 @@
 namespace humix::bench {
 
 struct TFigure {
-  std::string Id;         // short key for the summary lines, e.g. "sat/wmo/water"
-  std::string Measured;   // the benchmark whose cost is reported
-  std::string Floor;      // the benchmark it is compared with
-  double FloorScale = 1;  // the floor's cost is multiplied by this: 1000 calls for one search
+  std::string Id;        // short key for the summary lines, e.g. "sat/wmo/water"
+  std::string Measured;  // the benchmark whose cost is reported
+  std::string Floor;     // the benchmark it is compared with; empty for a fixed budget
+  // The floor's cost is multiplied by this (1000 calls for one search); without a floor
+  // benchmark it is the budget itself, ns.
+  double FloorScale = 1;
   double Target = 0;      // the highest ratio that meets the target; 0 for a yardstick only
   std::string Meaning;    // one line for the table
+  bool RealTime = false;  // compare wall times rather than the thread's CPU times
 };
 
 // Adds a figure to the summary that the benchmark program prints after its runs.

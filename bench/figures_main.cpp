@@ -21,31 +21,39 @@ std::vector<TFigure>& FigureList() {
   return figures;
 }
 
-// The console report, plus the CPU time per iteration in ns of every benchmark: the median when
-// the run has repetitions, else the single run.
+// The CPU time and the wall time of one iteration, ns.
+struct TTimes {
+  double Cpu = 0;
+  double Real = 0;
+};
+
+// The console report, plus the CPU time and the wall time per iteration in ns of every benchmark:
+// the median when the run has repetitions, else the single run.
 class TMedianReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& reports) override {
     for (const Run& run : reports) {
       if (run.error_occurred) continue;
-      const std::string name = run.run_name.str();
-      const double ns =
-          run.GetAdjustedCPUTime() * 1e9 / benchmark::GetTimeUnitMultiplier(run.time_unit);
+      benchmark::BenchmarkName key = run.run_name;
+      key.time_type.clear();  // "real_time" is not part of the name a figure gives
+      const std::string name = key.str();
+      const double perNs = 1e9 / benchmark::GetTimeUnitMultiplier(run.time_unit);
+      const TTimes times = {run.GetAdjustedCPUTime() * perNs, run.GetAdjustedRealTime() * perNs};
       if (run.run_type == Run::RT_Aggregate) {
         if (run.aggregate_name != "median") continue;
-        medians_[name] = ns;
+        medians_[name] = times;
         fromMedian_.insert(name);
       } else if (!fromMedian_.contains(name)) {
-        medians_[name] = ns;
+        medians_[name] = times;
       }
     }
     ConsoleReporter::ReportRuns(reports);
   }
 
-  const std::map<std::string, double>& Medians() const { return medians_; }
+  const std::map<std::string, TTimes>& Medians() const { return medians_; }
 
  private:
-  std::map<std::string, double> medians_;
+  std::map<std::string, TTimes> medians_;
   std::set<std::string> fromMedian_;
 };
 
@@ -62,23 +70,30 @@ std::string FormatNs(double ns) {
   return text;
 }
 
-void PrintFigures(const std::map<std::string, double>& medians) {
+void PrintFigures(const std::map<std::string, TTimes>& medians) {
   std::printf("\n%-24s %12s %12s %7s %7s  %s\n", "figure", "measured", "floor", "ratio", "target",
               "meaning");
   std::string lines;
   for (const TFigure& figure : Figures()) {
     const auto measured = medians.find(figure.Measured);
-    const auto floor = medians.find(figure.Floor);
-    if (measured == medians.end() || floor == medians.end()) continue;  // filtered out
-    const double floorNs = floor->second * figure.FloorScale;
-    const double ratio = measured->second / floorNs;
+    const auto floor = figure.Floor.empty() ? medians.end() : medians.find(figure.Floor);
+    if (measured == medians.end() || (!figure.Floor.empty() && floor == medians.end())) {
+      continue;  // filtered out
+    }
+    const auto pick = [&figure](const TTimes& times) {
+      return figure.RealTime ? times.Real : times.Cpu;
+    };
+    const double measuredNs = pick(measured->second);
+    const double floorNs =
+        figure.Floor.empty() ? figure.FloorScale : pick(floor->second) * figure.FloorScale;
+    const double ratio = measuredNs / floorNs;
     std::printf("%-24s %12s %12s %7.3f %7.2f  %s\n", figure.Id.c_str(),
-                FormatNs(measured->second).c_str(), FormatNs(floorNs).c_str(), ratio, figure.Target,
+                FormatNs(measuredNs).c_str(), FormatNs(floorNs).c_str(), ratio, figure.Target,
                 figure.Meaning.c_str());
     // figure, id, value, comparison, target (0: none), detail, meaning
     char line[512];
     std::snprintf(line, sizeof line, "figure\t%s\t%.3f\t<=\t%.2f\t%s against %s\t%s\n",
-                  figure.Id.c_str(), ratio, figure.Target, FormatNs(measured->second).c_str(),
+                  figure.Id.c_str(), ratio, figure.Target, FormatNs(measuredNs).c_str(),
                   FormatNs(floorNs).c_str(), figure.Meaning.c_str());
     lines += line;
   }
