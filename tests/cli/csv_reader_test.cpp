@@ -89,20 +89,34 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.Name); });
 
 // The reader reads in blocks and keeps the cells of a record that a block cuts; many records
-// and a cell longer than a block must come out whole, with their lines.
-TEST(CsvBlocks, RecordsAcrossBlocksComeOutWhole) {
+// and a cell longer than a block must come out whole, with their lines, whatever the line end
+// (a CR LF that a block cuts in two ends one line).
+class CsvBlocks : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(CsvBlocks, RecordsAcrossBlocksComeOutWhole) {
+  const std::string lineEnd = GetParam();
   std::string text;
   const std::size_t rows = 50000;
-  for (std::size_t i = 0; i < rows; ++i) text += std::to_string(i) + ",\"x\ny\"," + "z\n";
+  for (std::size_t i = 0; i < rows; ++i) {
+    text += std::to_string(i) + ",\"x" + lineEnd + "y\",z" + lineEnd;
+  }
   const std::string longCell(300000, 'q');
-  text += "\"" + longCell + "\n\",end\n";
+  text += "\"" + longCell + lineEnd + "\",end" + lineEnd;
   const auto records = ReadAllCsv(text, ',');
   ASSERT_EQ(records.size(), rows + 1);
   for (std::size_t i = 0; i < rows; ++i) {
-    ASSERT_EQ(records[i], (TReadRecord{2 * i + 1, {std::to_string(i), "x\ny", "z"}})) << i;
+    ASSERT_EQ(records[i], (TReadRecord{2 * i + 1, {std::to_string(i), "x" + lineEnd + "y", "z"}}))
+        << i;
   }
-  EXPECT_EQ(records.back(), (TReadRecord{2 * rows + 1, {longCell + "\n", "end"}}));
+  EXPECT_EQ(records.back(), (TReadRecord{2 * rows + 1, {longCell + lineEnd, "end"}}));
 }
+
+std::string LineEndName(const ::testing::TestParamInfo<const char*>& info) {
+  const std::string lineEnd = info.param;
+  return lineEnd == "\n" ? "Lf" : lineEnd == "\r\n" ? "CrLf" : "Cr";
+}
+
+INSTANTIATE_TEST_SUITE_P(LineEnds, CsvBlocks, ::testing::Values("\n", "\r\n", "\r"), LineEndName);
 
 }  // namespace
 }  // namespace humix
