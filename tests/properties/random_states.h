@@ -1,0 +1,75 @@
+// Random realistic calculator states for the property checks: fixed seeds, so that every run
+// draws the same states, and the conversions the checks are made of.
+#pragma once
+
+#include <cstdint>
+#include <random>
+#include <string>
+
+#include "calc/calc_state.h"
+#include "calc/recalculate.h"
+
+namespace humix::properties {
+
+// Each check draws this many states per formula set and row.
+inline constexpr int kStatesPerRow = 600;
+
+// Half of one step of the three-decimal rounding: the most a shown result lies from its value.
+inline constexpr long double kHalfStep = 0.0005L;
+
+// A generator seeded from the check's name, so that each check has its own fixed sequence.
+inline std::mt19937_64 SeededGenerator(const std::string& name) {
+  std::uint64_t seed = 1469598103934665603ULL;  // FNV-1a over the name
+  for (const unsigned char c : name) seed = (seed ^ c) * 1099511628211ULL;
+  return std::mt19937_64(seed);
+}
+
+inline long double Uniform(std::mt19937_64& random, long double low, long double high) {
+  return std::uniform_real_distribution<long double>(low, high)(random);
+}
+
+// A multiple of 0.001 within low..high, as a user types it with three decimals.
+inline long double TypedValue(std::mt19937_64& random, long double low, long double high) {
+  const auto thousandths = std::uniform_int_distribution<std::int64_t>(
+      static_cast<std::int64_t>(low * 1000), static_cast<std::int64_t>(high * 1000))(random);
+  return static_cast<long double>(thousandths) / 1000.0L;
+}
+
+// The temperatures (K) and total pressures (mbar) of the two lines.
+struct TConditions {
+  long double InputTempK = 0;
+  long double OutputTempK = 0;
+  long double InputPressure = 0;
+  long double OutputPressure = 0;
+};
+
+// Realistic conditions: -40 to 50 °C, 700 to 1100 mbar, as typed with three decimals.
+inline TConditions RandomConditions(std::mt19937_64& random) {
+  TConditions c;
+  c.InputTempK = TypedValue(random, -40, 50) + kCelsiusToKelvin;
+  c.OutputTempK = TypedValue(random, -40, 50) + kCelsiusToKelvin;
+  c.InputPressure = TypedValue(random, 700, 1100);
+  c.OutputPressure = TypedValue(random, 700, 1100);
+  return c;
+}
+
+// One conversion: the shown text, and the value it shows in *result.
+inline std::string Convert(TFormulaChoice formula, std::int32_t from, long double value,
+                           std::int32_t to, const TConditions& c, long double* result = nullptr) {
+  TCalcState state;
+  state.Formula = formula;
+  state.InputValue = value;
+  state.InputTempK = c.InputTempK;
+  state.OutputTempK = c.OutputTempK;
+  state.InputPressure = c.InputPressure;
+  state.OutputPressure = c.OutputPressure;
+  std::string text = Recalculate(state, from, to, ".");
+  if (result != nullptr) *result = state.ResultValue;
+  return text;
+}
+
+inline bool IsNumber(const std::string& text) {
+  return text != kErrorText && text != kOutOfRangeText;
+}
+
+}  // namespace humix::properties
