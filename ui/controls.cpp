@@ -95,6 +95,28 @@ void TForm::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
 }
 
+bool TForm::focusNextPrevChild(bool next) {
+  QWidget* current = focusWidget();
+  if (current == nullptr) {
+    current = this;
+  }
+  // The focus chain holds the window's widgets in creation order. Qt takes the tab focus
+  // policy from every radio button of a group but one, so those count by their kind.
+  for (QWidget* w = current;;) {
+    w = next ? w->nextInFocusChain() : w->previousInFocusChain();
+    if (w == current) {
+      return false;
+    }
+    const bool tabStop =
+        (w->focusPolicy() & Qt::TabFocus) || dynamic_cast<TRadioButton*>(w) != nullptr;
+    if (w != this && w->window() == this && tabStop && w->focusProxy() == nullptr &&
+        w->isEnabled() && w->isVisibleTo(this)) {
+      w->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+      return true;
+    }
+  }
+}
+
 // ---- TPaintBox
 
 TPaintBox::TPaintBox(QWidget& parent, const QColor& background, bool hasBorder)

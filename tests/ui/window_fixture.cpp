@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QPointer>
 #include <QTest>
 
 #include "res/resources.h"
@@ -67,6 +68,16 @@ bool TWindowFixture::CloseForm() {
   return Window().Form->close();
 }
 
+namespace {
+
+// The window of the list chosen from last, to be active again once its popup has closed.
+QPointer<QWidget>& ListWindow() {
+  static QPointer<QWidget> window;
+  return window;
+}
+
+}  // namespace
+
 void ChooseEntry(TDropDownList& list, int index) {
   list.showPopup();
   QAbstractItemView* view = list.view();
@@ -82,6 +93,7 @@ void ChooseEntry(TDropDownList& list, int index) {
     QTest::keyClick(view, Qt::Key_Up);
   }
   QTest::keyClick(view, Qt::Key_Return);
+  ListWindow() = list.window();
 }
 
 void ChooseEntryAndSettle(TDropDownList& list, int index) {
@@ -92,6 +104,13 @@ void ChooseEntryAndSettle(TDropDownList& list, int index) {
 void Settle() {
   QCoreApplication::sendPostedEvents();
   QCoreApplication::processEvents();
+  // A desktop hands the activation back to the window when a list's popup closes; the offscreen
+  // platform leaves it with the hidden popup, so it is handed back here.
+  QWidget* window = ListWindow();
+  ListWindow() = nullptr;
+  if (window != nullptr && window->isVisible() && QApplication::activeWindow() != window) {
+    QApplication::setActiveWindow(window);
+  }
 }
 
 void TypeText(TEditBox& edit, const QString& text) {
