@@ -1,0 +1,111 @@
+// The painted window, pixel by pixel: the bands framed in black and white inside, the green gaps
+// between them, and the logo in its box.
+#include <QImage>
+#include <QTest>
+
+#include "window_fixture.h"
+
+using namespace humix;
+using namespace humix::test;
+
+namespace {
+
+const QColor kGreenPixel(0, 255, 0);
+const QColor kWhitePixel(255, 255, 255);
+const QColor kBlackPixel(0, 0, 0);
+
+QImage GrabForm(TWindowFixture& f) {
+  f.Show();
+  return f.Window().Form->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// The first pixel of the line from..to (inclusive, horizontal or vertical) that is not color,
+// as "x,y", or an empty text.
+QString FirstOther(const QImage& image, QPoint from, QPoint to, const QColor& color) {
+  const QPoint step((to.x() > from.x()) - (to.x() < from.x()),
+                    (to.y() > from.y()) - (to.y() < from.y()));
+  for (QPoint p = from;; p += step) {
+    if (image.pixelColor(p) != color) {
+      return QStringLiteral("%1,%2").arg(p.x()).arg(p.y());
+    }
+    if (p == to) {
+      return {};
+    }
+  }
+}
+
+}  // namespace
+
+class WindowPixelsTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void lines_data();
+  void lines();
+  void logoIsDrawnAtFiveFiveUnscaled();
+};
+
+void WindowPixelsTest::lines_data() {
+  QTest::addColumn<QPoint>("from");
+  QTest::addColumn<QPoint>("to");
+  QTest::addColumn<QColor>("color");
+  // The green gaps between the bands.
+  QTest::newRow("gap row 71") << QPoint(0, 71) << QPoint(550, 71) << kGreenPixel;
+  QTest::newRow("gap row 143") << QPoint(0, 143) << QPoint(550, 143) << kGreenPixel;
+  QTest::newRow("gap row 225") << QPoint(0, 225) << QPoint(550, 225) << kGreenPixel;
+  QTest::newRow("gap column 70") << QPoint(70, 226) << QPoint(70, 293) << kGreenPixel;
+  // InputPanel (0, 0) 553 x 71 and OutputPanel (0, 72): frames on their outermost pixels; the
+  // right column lies outside the client area.
+  QTest::newRow("InputPanel top") << QPoint(0, 0) << QPoint(550, 0) << kBlackPixel;
+  QTest::newRow("InputPanel bottom") << QPoint(0, 70) << QPoint(550, 70) << kBlackPixel;
+  QTest::newRow("InputPanel left") << QPoint(0, 0) << QPoint(0, 70) << kBlackPixel;
+  QTest::newRow("InputPanel inside") << QPoint(1, 1) << QPoint(550, 1) << kWhitePixel;
+  QTest::newRow("InputPanel inside left") << QPoint(1, 1) << QPoint(1, 69) << kWhitePixel;
+  QTest::newRow("OutputPanel top") << QPoint(0, 72) << QPoint(550, 72) << kBlackPixel;
+  QTest::newRow("OutputPanel bottom") << QPoint(0, 142) << QPoint(550, 142) << kBlackPixel;
+  QTest::newRow("OutputPanel left") << QPoint(0, 72) << QPoint(0, 142) << kBlackPixel;
+  QTest::newRow("OutputPanel inside") << QPoint(1, 141) << QPoint(550, 141) << kWhitePixel;
+  // InfoPanel (0, 144) 553 x 81 with a window border: the border, then the frame of its client
+  // area one pixel inside.
+  QTest::newRow("InfoPanel border top") << QPoint(0, 144) << QPoint(550, 144) << kBlackPixel;
+  QTest::newRow("InfoPanel frame top") << QPoint(1, 145) << QPoint(550, 145) << kBlackPixel;
+  QTest::newRow("InfoPanel frame bottom") << QPoint(1, 223) << QPoint(550, 223) << kBlackPixel;
+  QTest::newRow("InfoPanel border bottom") << QPoint(0, 224) << QPoint(550, 224) << kBlackPixel;
+  QTest::newRow("InfoPanel border left") << QPoint(0, 144) << QPoint(0, 224) << kBlackPixel;
+  QTest::newRow("InfoPanel frame left") << QPoint(1, 145) << QPoint(1, 223) << kBlackPixel;
+  QTest::newRow("InfoPanel inside") << QPoint(2, 146) << QPoint(2, 222) << kWhitePixel;
+  // LogoBox (0, 226) 70 x 70: the frame from (0, 0) to (70, 70); its bottom row is outside.
+  QTest::newRow("LogoBox top") << QPoint(0, 226) << QPoint(69, 226) << kBlackPixel;
+  QTest::newRow("LogoBox left") << QPoint(0, 226) << QPoint(0, 293) << kBlackPixel;
+  QTest::newRow("LogoBox right") << QPoint(69, 226) << QPoint(69, 293) << kBlackPixel;
+  QTest::newRow("LogoBox margin") << QPoint(1, 227) << QPoint(68, 227) << kWhitePixel;
+  // ContactPanel (71, 226) 482 x 70: top and left frame; right and bottom lie outside.
+  QTest::newRow("ContactPanel top") << QPoint(71, 226) << QPoint(550, 226) << kBlackPixel;
+  QTest::newRow("ContactPanel left") << QPoint(71, 226) << QPoint(71, 293) << kBlackPixel;
+  QTest::newRow("ContactPanel inside") << QPoint(72, 293) << QPoint(550, 293) << kWhitePixel;
+}
+
+void WindowPixelsTest::lines() {
+  QFETCH(QPoint, from);
+  QFETCH(QPoint, to);
+  QFETCH(QColor, color);
+  TWindowFixture f;
+  const QImage image = GrabForm(f);
+  QCOMPARE(image.size(), QSize(551, 294));
+  QCOMPARE(FirstOther(image, from, to, color), QString());
+}
+
+void WindowPixelsTest::logoIsDrawnAtFiveFiveUnscaled() {
+  TWindowFixture f;
+  const QImage image = GrabForm(f);
+  const QImage logo = QImage(QStringLiteral(":/KALIDRON")).convertToFormat(QImage::Format_RGB32);
+  QCOMPARE(logo.size(), QSize(60, 60));
+  const QPoint origin = f.Window().LogoBox->pos() + QPoint(5, 5);
+  QCOMPARE(image.copy(QRect(origin, QSize(60, 60))), logo);
+  // The white margin around it.
+  QCOMPARE(FirstOther(image, origin - QPoint(1, 1), origin + QPoint(60, -1), kWhitePixel),
+           QString());
+}
+
+QTEST_MAIN(WindowPixelsTest)
+#include "window_pixels_test.moc"
