@@ -1,0 +1,21 @@
+#include "ui/program.h"
+
+#include <QApplication>
+
+#include "res/resources.h"
+#include "ui/main_window.h"
+
+namespace humix {
+
+int RunProgram() {
+  InitResources();
+  CreateMainWindow();
+  // Shown as the loop starts: no state of the start-up is seen.
+  MainWindow->Form->show();
+  // Closing the form, the last window, ends the loop.
+  const int code = QApplication::exec();
+  delete MainWindow->Form;  // with its controls and the window record
+  return code;
+}
+
+}  // namespace humix
