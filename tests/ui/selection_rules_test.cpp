@@ -61,6 +61,7 @@ class SelectionRulesTest : public QObject {
   void rules();
   void fixingWithAnotherUnitSelectedEndsAtOneAtmosphere_data();
   void fixingWithAnotherUnitSelectedEndsAtOneAtmosphere();
+  void forcedOneRunsThePressureHandlerBeforeTheStepGoesOn();
   void hiddenFieldsKeepTheirTexts();
   void indexWithoutMeasureChangesNoField();
 };
@@ -190,6 +191,24 @@ void SelectionRulesTest::fixingWithAnotherUnitSelectedEndsAtOneAtmosphere() {
   TDropDownList& units = input ? *w.InputPressureUnitList : *w.OutputPressureUnitList;
   QCOMPARE(units.SelectedIndex(), 4);
   QCOMPARE(input ? CalcState.InputPressure : CalcState.OutputPressure, 1013.246L);
+}
+
+void SelectionRulesTest::forcedOneRunsThePressureHandlerBeforeTheStepGoesOn() {
+  // Input pressure "2" kPa, then volume fraction on the input line: the text "1" is read at once
+  // in kPa (10 mbar), then the step selects "Атм" and reads it again.
+  TWindowFixture f;
+  f.Show();
+  TMainWindow& w = f.Window();
+  ChooseEntryAndSettle(*w.InputPressureUnitList, 3);
+  TypeText(*w.InputPressureEdit, U("2"));
+  QCOMPARE(CalcState.InputPressure, 20.0L);
+  // Connected after the window's handler: sees the state that handler left.
+  QList<long double> afterTextChange;
+  QObject::connect(w.InputPressureEdit, &QLineEdit::textChanged,
+                   [&] { afterTextChange.append(CalcState.InputPressure); });
+  Choose(w, QStringLiteral("in:6"));
+  QCOMPARE(afterTextChange, QList<long double>{10.0L});
+  QCOMPARE(CalcState.InputPressure, 1013.246L);
 }
 
 void SelectionRulesTest::hiddenFieldsKeepTheirTexts() {
