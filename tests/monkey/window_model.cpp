@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdio>
 #include <functional>
 
 #include "calc/extended.h"
@@ -57,6 +58,12 @@ std::optional<long double> PressureFor(const TEditBox& edit, const TDropDownList
   } catch (const TCalcFailure&) {
     return std::nullopt;  // beyond the extended range in millibar
   }
+}
+
+std::string Number(long double value) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%.21Lg", value);
+  return text;
 }
 
 void Expect(std::string& failures, bool holds, const std::string& what) {
@@ -120,9 +127,8 @@ void TWindowModel::FieldRead(const char* name, long double before, long double a
                              std::optional<long double> fromText) {
   const long double expected = fromText.value_or(before);
   if (after == expected) return;
-  failures_ += (failures_.empty() ? "" : "; ") + std::string(name) + " became " +
-               std::to_string(static_cast<double>(after)) + ", not " +
-               std::to_string(static_cast<double>(expected)) +
+  failures_ += (failures_.empty() ? "" : "; ") + std::string(name) + " became " + Number(after) +
+               ", not " + Number(expected) +
                (fromText ? " from its field's text" : " kept from before");
 }
 
