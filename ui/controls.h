@@ -28,6 +28,7 @@
 #include <QStringList>
 #include <QWidget>
 #include <functional>
+#include <string>
 
 namespace humix {
 
