@@ -132,6 +132,9 @@ TOutcome Run(const std::vector<TAction>& actions, const TSetup& setup) {
     const int inBefore = window.InputMeasureList->SelectedIndex();
     const int outBefore = window.OutputMeasureList->SelectedIndex();
     const int runsBefore = model.MeasureHandlerRuns();
+    QWidget* tabTarget = action.Kind == TActionKind::Tab
+                             ? TabTarget(window, QApplication::focusWidget(), action.Whole)
+                             : nullptr;
     outcome.Done.push_back(Perform(action, window));
     if (action.Kind == TActionKind::RadioClick && setup.Kind != TSetup::TKind::Folder) {
       // Each click saves: the file holds the checked button's digit and CR LF.
@@ -143,6 +146,14 @@ TOutcome Run(const std::vector<TAction>& actions, const TSetup& setup) {
     if (outcome.Failure.empty() && chosen && model.MeasureHandlerRuns() == runsBefore) {
       outcome.FailedAt = static_cast<int>(i);
       outcome.Failure = "a measure was chosen and its handler did not run";
+    }
+    if (outcome.Failure.empty() && tabTarget != nullptr &&
+        QApplication::focusWidget() != tabTarget) {
+      outcome.FailedAt = static_cast<int>(i);
+      const QWidget* focus = QApplication::focusWidget();
+      outcome.Failure = "Tab reached " +
+                        (focus != nullptr ? focus->objectName().toStdString() : "nothing") +
+                        ", not " + tabTarget->objectName().toStdString();
     }
   }
   if (outcome.Failure.empty()) {
@@ -233,8 +244,15 @@ void MonkeyTest::randomActions() {
 
   const std::vector<TAction> actions = DrawActions(seed, count);
   const TOutcome outcome = Run(actions, setup);
-  std::printf("seed %llu: %zu actions run\n", static_cast<unsigned long long>(seed),
-              outcome.Done.size());
+  std::size_t reachedNothing = 0;
+  std::size_t tabsWithoutFocus = 0;
+  for (const std::string& done : outcome.Done) {
+    reachedNothing += done == "nothing" ? 1 : 0;
+    tabsWithoutFocus += done.ends_with("from no focus") ? 1 : 0;
+  }
+  std::printf("seed %llu: %zu actions run (%zu found no visible control, %zu Tabs without focus)\n",
+              static_cast<unsigned long long>(seed), outcome.Done.size(), reachedNothing,
+              tabsWithoutFocus);
   if (outcome.Failure.empty()) return;
 
   const std::vector<TAction> failing(

@@ -70,7 +70,29 @@ void Expect(std::string& failures, bool holds, const std::string& what) {
   if (!holds) failures += (failures.empty() ? "" : "; ") + what;
 }
 
+// The controls that take the focus, in creation order.
+std::array<QWidget*, 11> TabCycle(const TMainWindow& w) {
+  return {
+      w.InputMeasureList,       w.InputTempEdit,     w.InputPressureEdit, w.InputPressureUnitList,
+      w.InputValueEdit,         w.OutputMeasureList, w.OutputTempEdit,    w.OutputPressureEdit,
+      w.OutputPressureUnitList, w.WmoRadio,          w.GoffGratchRadio};
+}
+
 }  // namespace
+
+QWidget* TabTarget(const TMainWindow& window, QWidget* from, bool backwards) {
+  const auto cycle = TabCycle(window);
+  const auto at = std::find(cycle.begin(), cycle.end(), from);
+  if (at == cycle.end()) return nullptr;
+  const int size = static_cast<int>(cycle.size());
+  int index = static_cast<int>(at - cycle.begin());
+  for (int step = 0; step < size; ++step) {
+    index = (index + (backwards ? size - 1 : 1)) % size;
+    QWidget* candidate = cycle[static_cast<std::size_t>(index)];
+    if (candidate->isVisibleTo(window.Form) && candidate->isEnabled()) return candidate;
+  }
+  return from;
+}
 
 TWindowModel::TWindowModel(TMainWindow& w) {
   for (const int side : {1, 2}) {
@@ -262,10 +284,7 @@ std::optional<std::string> TWindowModel::Check(const TMainWindow& w) {
 
   // The focus only ever rests on a visible, enabled control of the Tab cycle.
   if (QWidget* focus = QApplication::focusWidget()) {
-    const std::array<QWidget*, 11> cycle = {
-        w.InputMeasureList,       w.InputTempEdit,     w.InputPressureEdit, w.InputPressureUnitList,
-        w.InputValueEdit,         w.OutputMeasureList, w.OutputTempEdit,    w.OutputPressureEdit,
-        w.OutputPressureUnitList, w.WmoRadio,          w.GoffGratchRadio};
+    const auto cycle = TabCycle(w);
     const bool inCycle = std::find(cycle.begin(), cycle.end(), focus) != cycle.end();
     Expect(failures, inCycle && focus->isVisibleTo(w.Form) && focus->isEnabled(),
            "the focus is on " + Utf8(focus->objectName()) + " (" +

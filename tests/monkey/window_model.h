@@ -12,6 +12,11 @@
 
 namespace humix::monkey {
 
+// The control that Tab (or Shift+Tab, backwards) from `from` must reach: the next control of
+// the cycle in creation order that is visible and enabled, wrapping around; nullptr when `from`
+// is not in the cycle.
+QWidget* TabTarget(const TMainWindow& window, QWidget* from, bool backwards);
+
 class TWindowModel {
  public:
   // Starts from the window as start-up leaves it (every field visible, the output line's
