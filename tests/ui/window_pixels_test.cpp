@@ -3,10 +3,16 @@
 #include <QImage>
 #include <QTest>
 
+#include "res/resources.h"
 #include "window_fixture.h"
 
 using namespace humix;
 using namespace humix::test;
+
+// Takes the built-in pictures away, as in a build without them (undone by InitResources).
+static void RemoveResources() {
+  Q_CLEANUP_RESOURCE(humix_res);
+}
 
 namespace {
 
@@ -43,6 +49,7 @@ class WindowPixelsTest : public QObject {
   void lines_data();
   void lines();
   void logoIsDrawnAtFiveFiveUnscaled();
+  void logoIsReadAtEveryPaintAndItsLackLeavesTheWhiteSquare();
 };
 
 void WindowPixelsTest::lines_data() {
@@ -105,6 +112,37 @@ void WindowPixelsTest::logoIsDrawnAtFiveFiveUnscaled() {
   // The white margin around it.
   QCOMPARE(FirstOther(image, origin - QPoint(1, 1), origin + QPoint(60, -1), kWhitePixel),
            QString());
+}
+
+void WindowPixelsTest::logoIsReadAtEveryPaintAndItsLackLeavesTheWhiteSquare() {
+  TWindowFixture f;
+  const QImage withLogo = GrabForm(f);
+  const QRect logoArea(f.Window().LogoBox->pos() + QPoint(5, 5), QSize(60, 60));
+  QImage white(logoArea.size(), QImage::Format_RGB32);
+  white.fill(kWhitePixel);
+  QVERIFY(withLogo.copy(logoArea) != white);  // the logo is there to begin with
+  RemoveResources();
+  const QImage without = f.Window().Form->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  InitResources();
+  // The frame from (0, 0) to (70, 70), white inside, nothing at (5, 5).
+  const QPoint box = f.Window().LogoBox->pos();
+  QCOMPARE(FirstOther(without, box, box + QPoint(69, 0), kBlackPixel), QString());
+  QCOMPARE(FirstOther(without, box, box + QPoint(0, 67), kBlackPixel), QString());
+  QCOMPARE(FirstOther(without, box + QPoint(69, 0), box + QPoint(69, 67), kBlackPixel), QString());
+  for (int y = 1; y < 68; ++y) {
+    QCOMPARE(FirstOther(without, box + QPoint(1, y), box + QPoint(68, y), kWhitePixel), QString());
+  }
+  // Everything else as before.
+  QImage rest = without;
+  QImage restWithLogo = withLogo;
+  for (QImage* image : {&rest, &restWithLogo}) {
+    for (int y = logoArea.top(); y <= logoArea.bottom(); ++y) {
+      for (int x = logoArea.left(); x <= logoArea.right(); ++x) {
+        image->setPixelColor(x, y, kWhitePixel);
+      }
+    }
+  }
+  QCOMPARE(rest, restWithLogo);
 }
 
 QTEST_MAIN(WindowPixelsTest)
