@@ -250,9 +250,11 @@ void MonkeyTest::randomActions() {
     reachedNothing += done == "nothing" ? 1 : 0;
     tabsWithoutFocus += done.ends_with("from no focus") ? 1 : 0;
   }
-  std::printf("seed %llu: %zu actions run (%zu found no visible control, %zu Tabs without focus)\n",
-              static_cast<unsigned long long>(seed), outcome.Done.size(), reachedNothing,
-              tabsWithoutFocus);
+  std::printf(
+      "seed %llu: %zu actions run (%zu found no visible control, %zu Tabs without focus), "
+      "decimal separator \"%s\"\n",
+      static_cast<unsigned long long>(seed), outcome.Done.size(), reachedNothing, tabsWithoutFocus,
+      DecimalSeparator.c_str());
   if (outcome.Failure.empty()) return;
 
   const std::vector<TAction> failing(
