@@ -20,30 +20,16 @@ struct TParseRow {
 
 class ParseDecimalSyntax : public ::testing::TestWithParam<TParseRow> {};
 
-TEST_P(ParseDecimalSyntax, WithAPointAsSeparator) {
+// Every "." and "," becomes the separator first, so the result is the same whatever the
+// locale's separator: a point, a comma, or another character.
+TEST_P(ParseDecimalSyntax, WithEverySeparator) {
   const TParseRow& row = GetParam();
-  const auto value = TryParseDecimal(row.Text, ".");
-  ASSERT_EQ(value.has_value(), row.Reads) << '"' << row.Text << '"';
-  if (row.Reads) {
-    EXPECT_EQ(*value, row.Value);
-  }
-}
-
-TEST_P(ParseDecimalSyntax, WithACommaAsSeparator) {
-  const TParseRow& row = GetParam();
-  const auto value = TryParseDecimal(row.Text, ",");
-  ASSERT_EQ(value.has_value(), row.Reads) << '"' << row.Text << '"';
-  if (row.Reads) {
-    EXPECT_EQ(*value, row.Value);
-  }
-}
-
-TEST_P(ParseDecimalSyntax, WithAnotherLocaleSeparator) {
-  const TParseRow& row = GetParam();
-  const auto value = TryParseDecimal(row.Text, "\u066B");
-  ASSERT_EQ(value.has_value(), row.Reads) << '"' << row.Text << '"';
-  if (row.Reads) {
-    EXPECT_EQ(*value, row.Value);
+  for (const char* separator : {".", ",", "\u066B"}) {
+    const auto value = TryParseDecimal(row.Text, separator);
+    ASSERT_EQ(value.has_value(), row.Reads) << '"' << row.Text << "\" with " << separator;
+    if (row.Reads) {
+      EXPECT_EQ(*value, row.Value) << "with " << separator;
+    }
   }
 }
 

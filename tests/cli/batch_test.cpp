@@ -35,14 +35,7 @@ TEST_P(BatchConversion, OutputAndStatus) {
   std::vector<std::string> args = {"--batch"};
   args.insert(args.end(), row.Args.begin(), row.Args.end());
   const TProcessResult result = RunConverter(args, row.In);
-  EXPECT_EQ(result.Status, row.Status) << result.Err;
-  EXPECT_EQ(result.Out, row.Out);
-  if (row.ErrHas.empty()) {
-    EXPECT_EQ(result.Err, "");
-  }
-  for (const std::string& text : row.ErrHas) {
-    EXPECT_NE(result.Err.find(text), std::string::npos) << "'" << text << "' in:\n" << result.Err;
-  }
+  ExpectRun(result, row.Status, row.Out, row.ErrHas);
 }
 
 INSTANTIATE_TEST_SUITE_P(

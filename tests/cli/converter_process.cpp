@@ -5,6 +5,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <gtest/gtest.h>
+
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
@@ -81,6 +83,18 @@ TProcessResult RunConverter(const std::vector<std::string>& args, const std::str
   result.Out = ReadWholeFile(outPath);
   result.Err = ReadWholeFile(errPath);
   return result;
+}
+
+void ExpectRun(const TProcessResult& result, int status, const std::string& out,
+               const std::vector<std::string>& errHas) {
+  EXPECT_EQ(result.Status, status) << result.Err;
+  EXPECT_EQ(result.Out, out);
+  if (errHas.empty()) {
+    EXPECT_EQ(result.Err, "");
+  }
+  for (const std::string& text : errHas) {
+    EXPECT_NE(result.Err.find(text), std::string::npos) << "'" << text << "' in:\n" << result.Err;
+  }
 }
 
 }  // namespace humix

@@ -29,6 +29,11 @@ class TScratchDir {
 std::string ReadWholeFile(const std::string& path);
 void WriteWholeFile(const std::string& path, const std::string& text);
 
+// Checks a run: its status and standard output, and that standard error holds each of errHas
+// (or nothing, when errHas is empty).
+void ExpectRun(const TProcessResult& result, int status, const std::string& out,
+               const std::vector<std::string>& errHas);
+
 // Runs the converter with args (without the program name), input on its standard input.
 TProcessResult RunConverter(const std::vector<std::string>& args, const std::string& input = "");
 

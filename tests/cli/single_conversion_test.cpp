@@ -28,14 +28,7 @@ class SingleConversion : public ::testing::TestWithParam<TSingleRow> {};
 TEST_P(SingleConversion, OutputAndStatus) {
   const TSingleRow& row = GetParam();
   const TProcessResult result = RunConverter(row.Args);
-  EXPECT_EQ(result.Status, row.Status) << result.Err;
-  EXPECT_EQ(result.Out, row.Out);
-  if (row.ErrHas.empty()) {
-    EXPECT_EQ(result.Err, "");
-  }
-  for (const std::string& text : row.ErrHas) {
-    EXPECT_NE(result.Err.find(text), std::string::npos) << "'" << text << "' in:\n" << result.Err;
-  }
+  ExpectRun(result, row.Status, row.Out, row.ErrHas);
 }
 
 INSTANTIATE_TEST_SUITE_P(
