@@ -1,8 +1,9 @@
 // A whole recalculation from relative humidity over water to each output measure, for both
 // formula sets. A dew or frost point is one search of exactly 1000 steps and a wet-bulb
 // temperature two, one saturation pressure per step; their floor is that many saturation
-// pressures over water, measured in the same run. The other measures cost one or two saturation
-// pressures and the text, reported against one saturation pressure as a yardstick.
+// pressures over water called one after the other, measured in the same run. The other
+// measures cost one or two saturation pressures and the text, reported against them as a
+// yardstick.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -44,18 +45,23 @@ bool RegisterRecalculateBenchmarks() {
     const std::string set = formula == kFormulaWmo ? "wmo" : "goff_gratch";
     for (int measure = 0; measure < kMeasureCount; ++measure) {
       const std::string name = "Recalculate/" + set + "/" + kMeasureKeys[measure];
+      const std::string id = "recalc/" + set + "/" + std::to_string(measure);
+      const std::string path = std::string("Recalculate 1->") + std::to_string(measure);
       auto* bench = benchmark::RegisterBenchmark(name.c_str(), BenchRecalculate, formula, measure);
-      const bool search = kSatPressureCalls[measure] > 2;
-      if (search) bench->Unit(benchmark::kMicrosecond);
-      // A search is held to its floor (1000 or 2000 saturation pressures; the one of the
-      // input is part of the code around the searches); the others are yardsticks.
-      const double searches = kSatPressureCalls[measure] > 2000 ? 2000 : 1000;
-      AddFigure(
-          {"recalc/" + set + "/" + std::to_string(measure), name, "SatPressure/" + set + "/water",
-           search ? searches : kSatPressureCalls[measure], search ? 1.10 : 0,
-           std::string("Recalculate 1->") + std::to_string(measure) + " / " +
-               std::to_string(static_cast<int>(search ? searches : kSatPressureCalls[measure])) +
-               " x SatPressure"});
+      if (kSatPressureCalls[measure] > 2) {
+        // A search: held to 1000 or 2000 saturation pressures called one after the other, as a
+        // search must call them (each midpoint waits for the last comparison). The one
+        // saturation pressure of the input counts as code around the searches.
+        bench->Unit(benchmark::kMicrosecond);
+        const int calls = kSatPressureCalls[measure] > 2000 ? 2000 : 1000;
+        AddFigure({id, name, "SatPressure/" + set + "/water/chained", static_cast<double>(calls),
+                   1.10, path + " / " + std::to_string(calls) + " x chained SatPressure"});
+      } else {
+        // One or two saturation pressures and the text: a yardstick.
+        const int calls = static_cast<int>(kSatPressureCalls[measure]);
+        AddFigure({id, name, "SatPressure/" + set + "/water", static_cast<double>(calls), 0,
+                   path + " / " + std::to_string(calls) + " x SatPressure (yardstick)"});
+      }
     }
   }
   return true;

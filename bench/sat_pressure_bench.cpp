@@ -39,6 +39,21 @@ void BenchSatPressure(benchmark::State& state, TFormulaChoice formula, bool over
   }
 }
 
+// The same calls one after the other, each waiting for the one before: the next temperature
+// takes the previous result times zero, which adds nothing but makes it wait. This is how a
+// search calls SatPressure, each midpoint depending on the comparison with the last pressure.
+void BenchSatPressureChained(benchmark::State& state, TFormulaChoice formula, bool overIce) {
+  const TSamples& temperatures = overIce ? IceTemperatures() : WaterTemperatures();
+  const std::uint8_t waterOnly = overIce ? 0 : 1;
+  std::size_t i = 0;
+  long double previous = 0;
+  for (auto _ : state) {
+    const long double tempK = temperatures[i++ & kSampleMask] + previous * 0.0L;
+    previous = SatPressure(formula, waterOnly, tempK).Value();
+  }
+  benchmark::DoNotOptimize(previous);
+}
+
 // The arguments of the transcendental calls of one evaluation, precomputed for every sample on
 // plain long double. The floor loop makes the same calls with the same arguments and chains them
 // as the formula does: the last call's argument is formed from the earlier calls' results, so
@@ -136,6 +151,10 @@ bool RegisterSatPressureBenchmarks() {
     const std::string wmo = "SatPressure/wmo/" + phase;
     const std::string goffGratch = "SatPressure/goff_gratch/" + phase;
     benchmark::RegisterBenchmark(wmo.c_str(), BenchSatPressure, kFormulaWmo, overIce);
+    benchmark::RegisterBenchmark((wmo + "/chained").c_str(), BenchSatPressureChained, kFormulaWmo,
+                                 overIce);
+    benchmark::RegisterBenchmark((goffGratch + "/chained").c_str(), BenchSatPressureChained,
+                                 kFormulaGoffGratch, overIce);
     benchmark::RegisterBenchmark((wmo + "/floor").c_str(), BenchWmoFloor, overIce);
     benchmark::RegisterBenchmark(goffGratch.c_str(), BenchSatPressure, kFormulaGoffGratch, overIce);
     benchmark::RegisterBenchmark((goffGratch + "/floor").c_str(), BenchGoffGratchFloor, overIce);
