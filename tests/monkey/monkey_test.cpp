@@ -167,6 +167,18 @@ TOutcome Run(const std::vector<TAction>& actions, const TSetup& setup) {
     }
   }
   delete MainWindow->Form;
+  if (outcome.Failure.empty()) {
+    // The next start reads the choice back (a folder in the file's place: the default).
+    const TFormulaChoice saved =
+        setup.Kind == TSetup::TKind::Folder ? kFormulaGoffGratch : CalcState.Formula;
+    CalcState = TCalcState{};
+    CreateMainWindow();
+    if (CalcState.Formula != saved || MainWindow->WmoRadio->Checked() != (saved == kFormulaWmo)) {
+      outcome.FailedAt = static_cast<int>(actions.size());
+      outcome.Failure = "the next start does not read the saved formula choice";
+    }
+    delete MainWindow->Form;
+  }
   qInstallMessageHandler(previousHandler);
   QDir::setCurrent(previous);
   return outcome;
