@@ -58,6 +58,15 @@ TForm::TForm(const QString& caption, int clientWidth, int clientHeight, const QC
                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
                   Qt::CustomizeWindowHint | Qt::MSWindowsFixedSizeDialogHint) {
   setWindowTitle(caption);
+  // The look of the edit boxes, text boxes and drop-down lists, set once here for all of them:
+  // one sheet parsed once costs a fraction of a sheet per control. Flat one-pixel borders;
+  // combobox-popup 0 gives a plain list popup, which honours the maximum of visible entries
+  // (the default style's own popup ignores it).
+  setStyleSheet(
+      QStringLiteral("QLineEdit { border: 1px solid black; background: white; padding: 0px 1px; }"
+                     "QPlainTextEdit { border: none; background: white; }"
+                     "QComboBox { combobox-popup: 0; border: 1px solid black; background: white;"
+                     " padding: 0px 2px; }"));
   // Minimum and maximum size both the client size: neither the frame nor the window manager's
   // size command can change it.
   setFixedSize(clientWidth, clientHeight);
@@ -206,8 +215,6 @@ void TLabel::mouseReleaseEvent(QMouseEvent* event) {
 // ---- TEditBox
 
 TEditBox::TEditBox(QWidget& parent, const QString& text, TKind kind) : QLineEdit(&parent) {
-  setStyleSheet(QStringLiteral(
-      "QLineEdit { border: 1px solid black; background: white; padding: 0px 1px; }"));
   setText(text);
   setCursorPosition(0);
   if (kind == TKind::Result) {
@@ -225,7 +232,6 @@ TEditBox::TEditBox(QWidget& parent, const QString& text, TKind kind) : QLineEdit
 // ---- TTextBox
 
 TTextBox::TTextBox(QWidget& parent) : QPlainTextEdit(&parent) {
-  setStyleSheet(QStringLiteral("QPlainTextEdit { border: none; background: white; }"));
   setFrameShape(QFrame::NoFrame);
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -242,11 +248,6 @@ TTextBox::TTextBox(QWidget& parent) : QPlainTextEdit(&parent) {
 
 TDropDownList::TDropDownList(QWidget& parent) : QComboBox(&parent) {
   setEditable(false);
-  // combobox-popup 0: a plain list popup, which honours the maximum of visible entries (the
-  // default style's own popup ignores it).
-  setStyleSheet(
-      QStringLiteral("QComboBox { combobox-popup: 0; border: 1px solid black; background: white;"
-                     " padding: 0px 2px; }"));
   setMaxVisibleItems(8);  // entries shown at a time in the opened list
   setFocusPolicy(Qt::StrongFocus);
   // The user's choice arrives later, through the event queue; setCurrentIndex never emits it.
