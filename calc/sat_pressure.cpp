@@ -28,8 +28,10 @@ constexpr long double kPaPerMbar = 100.0L;
 // into mbar and comes last.
 // Inlined into each formula, so that the coefficients are compile-time constants there.
 [[gnu::always_inline]] inline TExtended SatPressWmo(const TWmoCoefficients& k, TExtended t) {
+  // ln T first: the logarithm then runs while the polynomial's division is still under way.
+  const TExtended logTerm = k.F * Ln(t);
   const TExtended polynomial = ((k.A / t + k.B) + k.C * t) + k.D * t * t;
-  return Exp(k.F * Ln(t) + polynomial) / kPaPerMbar;
+  return Exp(logTerm + polynomial) / kPaPerMbar;
 }
 
 // Goff-Gratch over water: steam-point temperature, K, and pressure, mbar (not 1013.25).
