@@ -11,7 +11,8 @@
 // on which the faulty record begins. The
 // batch must end with one of its three statuses and, unless it could not run, write the header
 // with a result column and then every row as read with a result that is a number, "Вне
-// диапазона", "Ошибка", or empty for a row that did not read (status 1).
+// диапазона", "Ошибка", or empty for a row that did not read; status 1 exactly when a row did
+// not read.
 #include <unistd.h>
 
 #include <cstdint>
@@ -239,7 +240,7 @@ void CheckBatch(std::string_view input, char delimiter, bool measureOptions, uns
          input);
   }
   const std::size_t width = in.Records[0].Cells.size();
-  bool anyFailed = false;
+  bool anyBad = false;  // a row that did not read: its result is empty
   for (std::size_t r = 0; r < in.Records.size(); ++r) {
     const std::vector<std::string>& cellsIn = in.Records[r].Cells;
     const std::vector<std::string>& cellsOut = out.Records[r].Cells;
@@ -254,13 +255,13 @@ void CheckBatch(std::string_view input, char delimiter, bool measureOptions, uns
       continue;
     }
     const std::string& result = cellsOut.back();
-    if (result.empty() || result == "Ошибка") {
-      anyFailed = true;
+    if (result.empty()) {
+      anyBad = true;
     } else if (!IsResultText(result)) {
       Fail("the result '" + result + "' is not a result text", input);
     }
   }
-  if ((status == humix::kExitFailed) != anyFailed) {
+  if ((status == humix::kExitFailed) != anyBad) {
     Fail("status " + std::to_string(status) + " does not match the rows' results", input);
   }
 }

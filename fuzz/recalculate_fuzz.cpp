@@ -27,43 +27,20 @@ using humix::TCalcState;
 
 constexpr std::string_view kSeparators[] = {".", ",", "\u066B"};
 
-// Values where the engine changes its way: ice point, 0 K, the volume-fraction and mass-ratio
-// poles, the shown dew-point range and the search brackets, the rounding's integer range,
-// subnormal and extreme magnitudes.
-constexpr long double kSpecialValues[] = {0.0L,
-                                          -0.0L,
-                                          273.16L,
-                                          273.15L,
-                                          -273.16L,
-                                          1013.246L,
-                                          1000.0L,
-                                          -1000000.0L,
-                                          -621.97L,
-                                          50.0L,
-                                          50.001L,
-                                          -150.0L,
-                                          -150.001L,
-                                          51.0L,
-                                          -151.0L,
-                                          100.0L,
-                                          -100.0L,
-                                          1e16L,
-                                          -1e16L,
-                                          9.2e15L,
-                                          9.3e15L,
-                                          1e15L,
-                                          999999999999999.9994L,
-                                          20.0005L,
-                                          -20.0005L,
-                                          1e-4950L,
-                                          -1e-4950L,
-                                          LDBL_MIN,
-                                          LDBL_MAX,
-                                          -LDBL_MAX,
-                                          1e300L,
-                                          30000.0L,
-                                          -30000.0L,
-                                          0.0005L};
+// Values where the engine changes its way.
+// clang-format off
+constexpr long double kSpecialValues[] = {
+    0.0L, -0.0L, 273.16L, 273.15L, -273.16L,         // zero, the ice point, 0 K
+    1013.246L, 1000.0L,                              // the pressures a ppmV refers to
+    -1000000.0L, -621.97L,                           // the ppmV and mass-ratio poles
+    50.0L, 50.001L, -150.0L, -150.001L,              // the shown dew-point range
+    51.0L, -151.0L, 100.0L, -100.0L,                 // the search brackets
+    1e16L, -1e16L, 9.2e15L, 9.3e15L, 1e15L,          // the rounding's integer range
+    999999999999999.9994L, 20.0005L, -20.0005L, 0.0005L,  // rounding halves
+    1e-4950L, -1e-4950L, LDBL_MIN,                   // subnormal and tiny
+    LDBL_MAX, -LDBL_MAX, 1e300L, 30000.0L, -30000.0L,  // huge
+};
+// clang-format on
 
 [[noreturn]] void Fail(const char* what, const TCalcState& state, std::int32_t in, std::int32_t out,
                        const std::string& text) {
