@@ -11,8 +11,8 @@
 namespace humix {
 
 // Exit statuses of the converter.
-inline constexpr int kExitOk = 0;      // every conversion done (a number or out of range)
-inline constexpr int kExitFailed = 1;  // a conversion failed, or a batch row was bad
+inline constexpr int kExitOk = 0;  // a number or "Вне диапазона"; a batch: every row read
+inline constexpr int kExitFailed = 1;  // "Ошибка" (single); a batch row that did not read
 inline constexpr int kExitUsage = 2;   // bad arguments, or the batch could not run
 
 struct TBatchSettings {

@@ -170,6 +170,10 @@ TFormulaChoice NextStartFormula(const TEntry& entry) {
   return entry.Bytes.startsWith('0') ? kFormulaWmo : kFormulaGoffGratch;
 }
 
+// The read-only child's exit status when the system does not let it make the fault (no mount
+// namespace in a container or a chroot): the case is skipped, not failed.
+constexpr int kCannotMakeTheFault = 77;
+
 // The read-only cases' child: makes path (the file, or the folder ".") read-only, then runs the
 // window once in folder. Exits 0 when every check held.
 int RunReadOnlyChild(const char* folder, const char* what, int startFormula) {
@@ -183,7 +187,7 @@ int RunReadOnlyChild(const char* folder, const char* what, int startFormula) {
         ::mount(path.c_str(), path.c_str(), nullptr, MS_BIND, nullptr) != 0 ||
         ::mount(nullptr, path.c_str(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) != 0) {
       std::printf("cannot make %s read-only: %s\n", path.c_str(), std::strerror(errno));
-      return 3;
+      return kCannotMakeTheFault;
     }
     // The working folder lies below the new mount: enter the read-only view of it.
     if (::chdir(folder) != 0) return 2;
@@ -262,6 +266,9 @@ void SettingsFaultsTest::readOnly() {
               {QStringLiteral("--read-only-run"), dir.path(), what, QString::number(start)});
   QVERIFY(child.waitForFinished(60000));
   const QByteArray output = child.readAll();
+  if (child.exitStatus() == QProcess::NormalExit && child.exitCode() == kCannotMakeTheFault) {
+    QSKIP(output.constData());
+  }
   QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0, output.constData());
 
   // The fault is gone with the child; the file holds what it held.
