@@ -61,6 +61,11 @@ TChildRun RunChild(const std::vector<std::string>& argv) {
   while (wait4(pid, &status, 0, &usage) < 0 && errno == EINTR) {
   }
   run.WallNs = MonotonicNs() - run.StartNs;
+  constexpr std::int64_t kNsPerUs = 1000;
+  constexpr std::int64_t kUsPerSecond = 1000000;
+  for (const timeval& time : {usage.ru_utime, usage.ru_stime}) {
+    run.CpuNs += (static_cast<std::int64_t>(time.tv_sec) * kUsPerSecond + time.tv_usec) * kNsPerUs;
+  }
   run.PeakRssKb = usage.ru_maxrss;
   run.ExitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   return run;

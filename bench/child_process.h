@@ -11,6 +11,7 @@ namespace humix::bench {
 struct TChildRun {
   std::int64_t StartNs = 0;  // CLOCK_MONOTONIC just before the child was created, ns
   std::int64_t WallNs = 0;   // from StartNs to the child's exit, ns
+  std::int64_t CpuNs = 0;    // the child's user and system CPU time, all threads, ns
   long PeakRssKb = 0;        // the child's peak resident set, KiB (getrusage's ru_maxrss)
   int ExitStatus = -1;       // the exit code, or -1 when the child did not exit normally
   std::string Output;        // the child's standard output
