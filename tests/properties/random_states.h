@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <random>
 #include <string>
+#include <tuple>
 
 #include "calc/calc_state.h"
 #include "calc/recalculate.h"
@@ -70,6 +71,13 @@ inline std::string Convert(TFormulaChoice formula, std::int32_t from, long doubl
 
 inline bool IsNumber(const std::string& text) {
   return text != kErrorText && text != kOutOfRangeText;
+}
+
+// The test name of a (row, formula) parameter: the row's name and the formula set's.
+template <typename TParamInfo>
+std::string RowAndFormulaName(const TParamInfo& info) {
+  return std::string(std::get<0>(info.param).Name) +
+         (std::get<1>(info.param) == kFormulaWmo ? "Wmo" : "GoffGratch");
 }
 
 }  // namespace humix::properties

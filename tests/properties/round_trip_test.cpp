@@ -118,10 +118,7 @@ INSTANTIATE_TEST_SUITE_P(
             TRoundTripRow{"RhWaterViaDewPoint", hmRelHumWater, hmDewPoint},
             TRoundTripRow{"RhWaterIceViaFrostPoint", hmRelHumWaterIce, hmDewFrostPoint}),
         ::testing::Values(kFormulaWmo, kFormulaGoffGratch)),
-    [](const auto& info) {
-      return std::string(std::get<0>(info.param).Name) +
-             (std::get<1>(info.param) == kFormulaWmo ? "Wmo" : "GoffGratch");
-    });
+    [](const auto& info) { return RowAndFormulaName(info); });
 
 }  // namespace
 }  // namespace humix::properties
