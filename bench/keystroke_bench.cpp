@@ -48,9 +48,9 @@ TWindowUnderTest* CreateWindow() {
   static char name[] = "humix_bench_keystroke";
   static char* argv[] = {name, nullptr};
   new QApplication(argc, argv);  // lives until the process ends
-  InitResources();
-  CreateMainWindow();
-  QWidget& form = *MainWindow->Form;
+  res::InitResources();
+  ui::CreateMainWindow();
+  QWidget& form = *ui::MainWindow->Form;
   form.show();
   if (!QTest::qWaitForWindowExposed(&form)) return nullptr;
   auto* window = new TWindowUnderTest;
@@ -75,18 +75,19 @@ TWindowUnderTest* Window() {
 // Chooses the formula set and the wet-bulb output as a user would (a click, a choice in the
 // list, whose handler arrives through the event queue) and leaves "5" in InputValueEdit with the
 // cursor at its end.
-bool PrepareWetBulb(TWindowUnderTest& window, TFormulaChoice formula) {
-  (formula == kFormulaWmo ? window.Wmo : window.GoffGratch)->click();
-  window.OutputMeasure->setCurrentIndex(hmWetBulb);
-  emit window.OutputMeasure->activated(hmWetBulb);
+bool PrepareWetBulb(TWindowUnderTest& window, calc::TFormulaChoice formula) {
+  (formula == calc::kFormulaWmo ? window.Wmo : window.GoffGratch)->click();
+  window.OutputMeasure->setCurrentIndex(calc::hmWetBulb);
+  emit window.OutputMeasure->activated(calc::hmWetBulb);
   QCoreApplication::processEvents();
   window.Input->setText(QStringLiteral("5"));
   window.Input->setCursorPosition(1);
   QCoreApplication::processEvents();
-  return CalcState.Formula == formula && window.OutputMeasure->currentIndex() == hmWetBulb;
+  return ui::CalcState.Formula == formula &&
+         window.OutputMeasure->currentIndex() == calc::hmWetBulb;
 }
 
-void BenchKeystroke(benchmark::State& state, TFormulaChoice formula) {
+void BenchKeystroke(benchmark::State& state, calc::TFormulaChoice formula) {
   TWindowUnderTest* window = Window();
   if (window == nullptr || !PrepareWetBulb(*window, formula)) {
     state.SkipWithError("the window or its controls could not be set up");
@@ -109,26 +110,26 @@ void BenchKeystroke(benchmark::State& state, TFormulaChoice formula) {
 }
 
 // The recalculation that each keystroke runs, on a copy of the window's state.
-void BenchWindowRecalculation(benchmark::State& state, TFormulaChoice formula) {
+void BenchWindowRecalculation(benchmark::State& state, calc::TFormulaChoice formula) {
   TWindowUnderTest* window = Window();
   if (window == nullptr || !PrepareWetBulb(*window, formula)) {
     state.SkipWithError("the window or its controls could not be set up");
     return;
   }
-  TCalcState calc = CalcState;
+  calc::TCalcState calc = ui::CalcState;
   const int inputMeasure = window->InputMeasure->currentIndex();
   bool typed = false;
   for (auto _ : state) {
     calc.InputValue = typed ? 5 : 50;
     typed = !typed;
-    std::string text = Recalculate(calc, inputMeasure, hmWetBulb, DecimalSeparator);
+    std::string text = calc::Recalculate(calc, inputMeasure, calc::hmWetBulb, ui::DecimalSeparator);
     benchmark::DoNotOptimize(text);
   }
 }
 
 bool RegisterKeystrokeBenchmarks() {
-  for (const TFormulaChoice formula : {kFormulaWmo, kFormulaGoffGratch}) {
-    const std::string set = formula == kFormulaWmo ? "wmo" : "goff_gratch";
+  for (const calc::TFormulaChoice formula : {calc::kFormulaWmo, calc::kFormulaGoffGratch}) {
+    const std::string set = formula == calc::kFormulaWmo ? "wmo" : "goff_gratch";
     const std::string key = "Keystroke/" + set + "/wet_bulb";
     const std::string floor = key + "/recalculation";
     benchmark::RegisterBenchmark(key.c_str(), BenchKeystroke, formula)

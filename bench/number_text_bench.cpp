@@ -28,7 +28,7 @@ constexpr std::array<long double, 8> kResults = {9.271L, 50.0L,     11681.705L, 
 void BenchParseDecimal(benchmark::State& state) {
   std::size_t i = 0;
   for (auto _ : state) {
-    long double value = ParseDecimal(kTypedTexts[i++ % kTypedTexts.size()], ",");
+    long double value = calc::ParseDecimal(kTypedTexts[i++ % kTypedTexts.size()], ",");
     benchmark::DoNotOptimize(value);
   }
 }
@@ -47,7 +47,7 @@ void BenchStrtold(benchmark::State& state) {
 void BenchFormatGeneral15(benchmark::State& state) {
   std::size_t i = 0;
   for (auto _ : state) {
-    std::string text = FormatGeneral15(kResults[i++ % kResults.size()], ",");
+    std::string text = calc::FormatGeneral15(kResults[i++ % kResults.size()], ",");
     benchmark::DoNotOptimize(text);
   }
 }

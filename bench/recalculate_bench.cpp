@@ -17,16 +17,16 @@ namespace humix::bench {
 namespace {
 
 // Short names of the output measures 0..8 for the benchmark names.
-constexpr const char* kMeasureKeys[kMeasureCount] = {
+constexpr const char* kMeasureKeys[calc::kMeasureCount] = {
     "rel_hum_water_ice", "rel_hum_water",   "dew_frost_point", "dew_point", "mass_concentration",
     "partial_pressure",  "volume_fraction", "mass_ratio",      "wet_bulb"};
 
 // Saturation pressures per recalculation from relative humidity over water: one for the input,
 // then per output measure 0..8 one more for a relative humidity, 1000 per search.
-constexpr double kSatPressureCalls[kMeasureCount] = {2, 2, 1001, 1001, 1, 1, 1, 1, 2001};
+constexpr double kSatPressureCalls[calc::kMeasureCount] = {2, 2, 1001, 1001, 1, 1, 1, 1, 2001};
 
-void BenchRecalculate(benchmark::State& state, TFormulaChoice formula, int outputMeasure) {
-  TCalcState calc;
+void BenchRecalculate(benchmark::State& state, calc::TFormulaChoice formula, int outputMeasure) {
+  calc::TCalcState calc;
   calc.InputTempK = 293.16L;  // 20 °C on both lines
   calc.OutputTempK = 293.16L;
   calc.InputPressure = 1013.246L;  // mbar
@@ -35,15 +35,15 @@ void BenchRecalculate(benchmark::State& state, TFormulaChoice formula, int outpu
   int i = 0;
   for (auto _ : state) {
     calc.InputValue = 20 + (i++ & 63);  // relative humidity 20..83 %
-    std::string text = Recalculate(calc, hmRelHumWater, outputMeasure, ".");
+    std::string text = calc::Recalculate(calc, calc::hmRelHumWater, outputMeasure, ".");
     benchmark::DoNotOptimize(text);
   }
 }
 
 bool RegisterRecalculateBenchmarks() {
-  for (const TFormulaChoice formula : {kFormulaWmo, kFormulaGoffGratch}) {
-    const std::string set = formula == kFormulaWmo ? "wmo" : "goff_gratch";
-    for (int measure = 0; measure < kMeasureCount; ++measure) {
+  for (const calc::TFormulaChoice formula : {calc::kFormulaWmo, calc::kFormulaGoffGratch}) {
+    const std::string set = formula == calc::kFormulaWmo ? "wmo" : "goff_gratch";
+    for (int measure = 0; measure < calc::kMeasureCount; ++measure) {
       const std::string name = "Recalculate/" + set + "/" + kMeasureKeys[measure];
       const std::string id = "recalc/" + set + "/" + std::to_string(measure);
       const std::string path = std::string("Recalculate 1->") + std::to_string(measure);

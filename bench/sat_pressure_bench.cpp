@@ -29,12 +29,13 @@ const TSamples& WaterTemperatures() {
   return samples;
 }
 
-void BenchSatPressure(benchmark::State& state, TFormulaChoice formula, bool overIce) {
+void BenchSatPressure(benchmark::State& state, calc::TFormulaChoice formula, bool overIce) {
   const TSamples& temperatures = overIce ? IceTemperatures() : WaterTemperatures();
   const std::uint8_t waterOnly = overIce ? 0 : 1;
   std::size_t i = 0;
   for (auto _ : state) {
-    TExtended pressure = SatPressure(formula, waterOnly, temperatures[i++ & kSampleMask]);
+    calc::TExtended pressure =
+        calc::SatPressure(formula, waterOnly, temperatures[i++ & kSampleMask]);
     benchmark::DoNotOptimize(pressure);
   }
 }
@@ -42,14 +43,14 @@ void BenchSatPressure(benchmark::State& state, TFormulaChoice formula, bool over
 // The same calls one after the other, each waiting for the one before: the next temperature
 // takes the previous result times zero, which adds nothing but makes it wait. This is how a
 // search calls SatPressure, each midpoint depending on the comparison with the last pressure.
-void BenchSatPressureChained(benchmark::State& state, TFormulaChoice formula, bool overIce) {
+void BenchSatPressureChained(benchmark::State& state, calc::TFormulaChoice formula, bool overIce) {
   const TSamples& temperatures = overIce ? IceTemperatures() : WaterTemperatures();
   const std::uint8_t waterOnly = overIce ? 0 : 1;
   std::size_t i = 0;
   long double previous = 0;
   for (auto _ : state) {
     const long double tempK = temperatures[i++ & kSampleMask] + previous * 0.0L;
-    previous = SatPressure(formula, waterOnly, tempK).Value();
+    previous = calc::SatPressure(formula, waterOnly, tempK).Value();
   }
   benchmark::DoNotOptimize(previous);
 }
@@ -150,13 +151,14 @@ bool RegisterSatPressureBenchmarks() {
     const std::string phase = overIce ? "ice" : "water";
     const std::string wmo = "SatPressure/wmo/" + phase;
     const std::string goffGratch = "SatPressure/goff_gratch/" + phase;
-    benchmark::RegisterBenchmark(wmo.c_str(), BenchSatPressure, kFormulaWmo, overIce);
-    benchmark::RegisterBenchmark((wmo + "/chained").c_str(), BenchSatPressureChained, kFormulaWmo,
-                                 overIce);
+    benchmark::RegisterBenchmark(wmo.c_str(), BenchSatPressure, calc::kFormulaWmo, overIce);
+    benchmark::RegisterBenchmark((wmo + "/chained").c_str(), BenchSatPressureChained,
+                                 calc::kFormulaWmo, overIce);
     benchmark::RegisterBenchmark((goffGratch + "/chained").c_str(), BenchSatPressureChained,
-                                 kFormulaGoffGratch, overIce);
+                                 calc::kFormulaGoffGratch, overIce);
     benchmark::RegisterBenchmark((wmo + "/floor").c_str(), BenchWmoFloor, overIce);
-    benchmark::RegisterBenchmark(goffGratch.c_str(), BenchSatPressure, kFormulaGoffGratch, overIce);
+    benchmark::RegisterBenchmark(goffGratch.c_str(), BenchSatPressure, calc::kFormulaGoffGratch,
+                                 overIce);
     benchmark::RegisterBenchmark((goffGratch + "/floor").c_str(), BenchGoffGratchFloor, overIce);
     AddFigure({"sat/wmo/" + phase, wmo, wmo + "/floor", 1, 1.15,
                "SatPressure WMO " + phase + " / bare logl+expl"});

@@ -8,11 +8,11 @@
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
-  humix::InitResources();
-  humix::CreateMainWindow();
-  humix::bench::ReportFirstFrame(*humix::MainWindow->Form);
-  humix::MainWindow->Form->show();
+  humix::res::InitResources();
+  humix::ui::CreateMainWindow();
+  humix::bench::ReportFirstFrame(*humix::ui::MainWindow->Form);
+  humix::ui::MainWindow->Form->show();
   const int code = QApplication::exec();
-  delete humix::MainWindow->Form;
+  delete humix::ui::MainWindow->Form;
   return code;
 }

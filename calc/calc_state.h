@@ -1,11 +1,9 @@
 // The calculator's data: the humidity measures, the formula choice and the state record.
 #pragma once
 
-#include <array>
 #include <cstdint>
-#include <string_view>
 
-namespace humix {
+namespace humix::calc {
 
 // The nine humidity measures, by their index in the input and output measure lists.
 // Any other index (-1 for a list without a selection) selects no conversion.
@@ -22,19 +20,6 @@ enum THumidityMeasure : std::int32_t {
 };
 
 inline constexpr int kMeasureCount = 9;
-
-// The list texts of the nine measures, index 0 to 8 ("mBar", "ppmV" and the C of "°C" Latin).
-inline constexpr std::array<std::string_view, kMeasureCount> kMeasureTexts = {
-    "Относит. влажность по воде/льду, %",
-    "Относит. влажность по воде, %",
-    "Точка росы/инея, °C",
-    "Точка росы, °C",
-    "Массовая концентрация влаги, г/куб.м.",
-    "Парциальное давление, mBar",
-    "Объемная доля влаги, ppmV",
-    "Содержание воды по массе, г/кг. сух.в.",
-    "Температура мокрого термометра, °C",
-};
 
 // The saturation formula set: 0 the WMO-adopted formulas, 1 the Goff-Gratch formulas.
 // The byte may hold any other value (from the settings file); then no formula is evaluated.
@@ -58,4 +43,4 @@ struct TCalcState {
 // point below which saturation over ice applies.
 inline constexpr long double kCelsiusToKelvin = 273.16L;
 
-}  // namespace humix
+}  // namespace humix::calc

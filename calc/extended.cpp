@@ -1,9 +1,9 @@
 #include "extended.h"
 
-namespace humix {
+namespace humix::calc {
 
 void ThrowCalcFailure() {
   throw TCalcFailure();
 }
 
-}  // namespace humix
+}  // namespace humix::calc

@@ -15,7 +15,7 @@
 #include <compare>
 #include <exception>
 
-namespace humix {
+namespace humix::calc {
 
 // A failed recalculation step: division by zero, invalid operation, overflow, or a value outside
 // the signed 64-bit range at the rounding.
@@ -57,4 +57,4 @@ class TExtended {
   long double v_;
 };
 
-}  // namespace humix
+}  // namespace humix::calc

@@ -4,7 +4,7 @@
 #include "parse_decimal.h"
 #include "pressure_unit.h"
 
-namespace humix {
+namespace humix::calc {
 
 namespace {
 
@@ -61,4 +61,4 @@ void OutputPressureChange(TNumericEntry& entry, std::int32_t unitIndex, std::str
   PressureChange(entry, entry.State.OutputPressure, unitIndex, text);
 }
 
-}  // namespace humix
+}  // namespace humix::calc

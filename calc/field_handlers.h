@@ -12,7 +12,7 @@
 
 #include "calc/calc_state.h"
 
-namespace humix {
+namespace humix::calc {
 
 struct TNumericEntry {
   TCalcState& State;
@@ -28,4 +28,4 @@ void InputValueChange(TNumericEntry& entry, std::string_view text);
 void InputPressureChange(TNumericEntry& entry, std::int32_t unitIndex, std::string_view text);
 void OutputPressureChange(TNumericEntry& entry, std::int32_t unitIndex, std::string_view text);
 
-}  // namespace humix
+}  // namespace humix::calc

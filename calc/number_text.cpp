@@ -5,7 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 
-namespace humix {
+namespace humix::calc {
 
 namespace {
 
@@ -83,4 +83,4 @@ std::string FormatGeneral15(long double value, std::string_view decimalSeparator
   return text;
 }
 
-}  // namespace humix
+}  // namespace humix::calc

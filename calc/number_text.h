@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-namespace humix {
+namespace humix::calc {
 
 // value in the general format: 15 significant digits (taken to 18, the fifteenth raised when
 // the sixteenth is 5 or more), trailing zeros dropped, plain notation when the decimal point lies
@@ -12,4 +12,4 @@ namespace humix {
 // decimalSeparator is written as given (UTF-8). value must be finite.
 std::string FormatGeneral15(long double value, std::string_view decimalSeparator);
 
-}  // namespace humix
+}  // namespace humix::calc

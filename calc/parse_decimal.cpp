@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <cstdlib>
 
-namespace humix {
+namespace humix::calc {
 
 namespace {
 
@@ -122,4 +122,4 @@ long double ParseDecimal(std::string_view text, std::string_view decimalSeparato
   return value;
 }
 
-}  // namespace humix
+}  // namespace humix::calc

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace humix {
+namespace humix::calc {
 
 // A text that is not a number. what() is "'<copy>' is not a valid floating point value", with
 // the copy of the text after every "." and "," was replaced by the decimal separator.
@@ -28,4 +28,4 @@ long double ParseDecimal(std::string_view text, std::string_view decimalSeparato
 std::optional<long double> TryParseDecimal(std::string_view text,
                                            std::string_view decimalSeparator);
 
-}  // namespace humix
+}  // namespace humix::calc

@@ -1,6 +1,6 @@
 #include "pressure_unit.h"
 
-namespace humix {
+namespace humix::calc {
 
 namespace {
 
@@ -28,4 +28,4 @@ TExtended PressureToMbar(TExtended v, std::int32_t unit) {
   }
 }
 
-}  // namespace humix
+}  // namespace humix::calc

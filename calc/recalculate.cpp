@@ -5,7 +5,7 @@
 #include "number_text.h"
 #include "sat_pressure.h"
 
-namespace humix {
+namespace humix::calc {
 
 namespace {
 
@@ -170,8 +170,7 @@ long double RoundToThousandths(long double value) {
 
 }  // namespace
 
-std::string Recalculate(TCalcState& state, std::int32_t inputMeasure, std::int32_t outputMeasure,
-                        std::string_view decimalSeparator) {
+TOutcome Calculate(TCalcState& state, std::int32_t inputMeasure, std::int32_t outputMeasure) {
   try {
     TConversion conversion(state);
     const TExtended vapourPressure = conversion.InputToVapourPressure(inputMeasure);
@@ -179,12 +178,29 @@ std::string Recalculate(TCalcState& state, std::int32_t inputMeasure, std::int32
     state.ResultValue = RoundToThousandths(state.ResultValue);
     const bool isDewPoint = outputMeasure == hmDewFrostPoint || outputMeasure == hmDewPoint;
     if (isDewPoint && (state.ResultValue > kDewShownHighC || state.ResultValue < kDewShownLowC)) {
-      return std::string(kOutOfRangeText);
+      return {TOutcomeStatus::osOutOfRange, state.ResultValue};
     }
-    return FormatGeneral15(state.ResultValue, decimalSeparator);
+    return {TOutcomeStatus::osNumber, state.ResultValue};
   } catch (const TCalcFailure&) {
-    return std::string(kErrorText);
+    return {TOutcomeStatus::osFailure, state.ResultValue};
   }
 }
 
-}  // namespace humix
+std::string OutcomeText(const TOutcome& outcome, std::string_view decimalSeparator) {
+  switch (outcome.Status) {
+    case TOutcomeStatus::osNumber:
+      return FormatGeneral15(outcome.Value, decimalSeparator);
+    case TOutcomeStatus::osOutOfRange:
+      return std::string(kOutOfRangeText);
+    case TOutcomeStatus::osFailure:
+      break;
+  }
+  return std::string(kErrorText);
+}
+
+std::string Recalculate(TCalcState& state, std::int32_t inputMeasure, std::int32_t outputMeasure,
+                        std::string_view decimalSeparator) {
+  return OutcomeText(Calculate(state, inputMeasure, outputMeasure), decimalSeparator);
+}
+
+}  // namespace humix::calc

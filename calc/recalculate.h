@@ -6,20 +6,28 @@
 #include <string_view>
 
 #include "calc/calc_state.h"
+#include "calc/outcome.h"
 
-namespace humix {
+namespace humix::calc {
 
-// The two texts that Recalculate returns besides numbers.
+// The two texts that OutcomeText gives besides numbers.
 inline constexpr std::string_view kOutOfRangeText = "Вне диапазона";
 inline constexpr std::string_view kErrorText = "Ошибка";
 
 // Converts state.InputValue in inputMeasure at the input temperature and pressure into
-// outputMeasure at the output temperature and pressure; stores the rounded value in
-// state.ResultValue (the only field written) and returns the text for the result field: the
-// number (three decimals, decimalSeparator as its separator, UTF-8), kOutOfRangeText for a dew or
-// frost point outside -150..50 °C, or kErrorText when any step fails. Never throws.
+// outputMeasure at the output temperature and pressure and stores the rounded value in
+// state.ResultValue (the only field written). Returns osOutOfRange for a dew or frost point
+// outside -150..50 °C, osFailure when any step fails (ResultValue then holds what the failed
+// step left), otherwise osNumber; Value is state.ResultValue. Never throws.
 // A measure index outside 0..8 selects no conversion for that side.
+TOutcome Calculate(TCalcState& state, std::int32_t inputMeasure, std::int32_t outputMeasure);
+
+// The text of the result field for outcome: the number (three decimals at most,
+// decimalSeparator as its separator, UTF-8), kOutOfRangeText or kErrorText.
+std::string OutcomeText(const TOutcome& outcome, std::string_view decimalSeparator);
+
+// OutcomeText(Calculate(state, inputMeasure, outputMeasure), decimalSeparator).
 std::string Recalculate(TCalcState& state, std::int32_t inputMeasure, std::int32_t outputMeasure,
                         std::string_view decimalSeparator);
 
-}  // namespace humix
+}  // namespace humix::calc

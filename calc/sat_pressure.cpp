@@ -1,6 +1,6 @@
 #include "sat_pressure.h"
 
-namespace humix {
+namespace humix::calc {
 
 namespace {
 
@@ -80,4 +80,4 @@ TExtended SatPressure(TFormulaChoice formula, std::uint8_t waterOnly, TExtended 
   }
 }
 
-}  // namespace humix
+}  // namespace humix::calc

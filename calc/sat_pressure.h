@@ -6,7 +6,7 @@
 #include "calc/calc_state.h"
 #include "calc/extended.h"
 
-namespace humix {
+namespace humix::calc {
 
 // Saturation vapour pressure in mbar at tempK (kelvin) by the chosen formula set.
 // waterOnly (any non-zero byte): over water at every temperature; otherwise over ice strictly
@@ -22,4 +22,4 @@ TExtended SatPressWmoIce(TExtended tempK);
 TExtended SatPressGoffGratchWater(TExtended tempK);
 TExtended SatPressGoffGratchIce(TExtended tempK);
 
-}  // namespace humix
+}  // namespace humix::calc

@@ -13,7 +13,7 @@
 #include "cli/csv_reader.h"
 #include "cli/csv_writer.h"
 
-namespace humix {
+namespace humix::cli {
 namespace {
 
 constexpr std::string_view kResultColumn = "result";
@@ -103,4 +103,4 @@ int RunBatch(const TBatchSettings& settings, std::FILE* err) {
   return kExitUsage;
 }
 
-}  // namespace humix
+}  // namespace humix::cli

@@ -8,7 +8,7 @@
 
 #include "cli/field_names.h"
 
-namespace humix {
+namespace humix::cli {
 
 // Exit statuses of the converter.
 inline constexpr int kExitOk = 0;  // a number or "Вне диапазона"; a batch: every row read
@@ -32,4 +32,4 @@ struct TBatchSettings {
 // quoting, a write error).
 int RunBatch(const TBatchSettings& settings, std::FILE* err);
 
-}  // namespace humix
+}  // namespace humix::cli

@@ -5,7 +5,7 @@
 
 #include "cli/conversion.h"
 
-namespace humix {
+namespace humix::cli {
 namespace {
 
 std::string_view HeaderName(std::string_view cell, bool first, std::string& lowered) {
@@ -74,4 +74,4 @@ TFieldSources MapFields(const TCsvRecord& header, const TBatchSettings& settings
   return sources;
 }
 
-}  // namespace humix
+}  // namespace humix::cli

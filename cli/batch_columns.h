@@ -12,7 +12,7 @@
 #include "cli/csv_reader.h"
 #include "cli/field_names.h"
 
-namespace humix {
+namespace humix::cli {
 
 // Ends a batch that cannot run; what() is the message.
 class TBatchError : public std::runtime_error {
@@ -33,4 +33,4 @@ struct TFieldSources {
 // gives and that has no default, a column named twice, or an option text that does not read.
 TFieldSources MapFields(const TCsvRecord& header, const TBatchSettings& settings, std::FILE* err);
 
-}  // namespace humix
+}  // namespace humix::cli

@@ -15,7 +15,7 @@
 #include "cli/conversion.h"
 #include "cli/csv_writer.h"
 
-namespace humix {
+namespace humix::cli {
 namespace {
 
 constexpr std::size_t kChunkRows = 64;            // rows handed to a worker at a time
@@ -99,7 +99,7 @@ class TRowConverter {
       texts[f] = column >= 0 ? cells_[static_cast<std::size_t>(column)]
                              : std::string_view(sources_.Text[f]);
     }
-    TConversion conversion = humix::Convert(texts);
+    TFieldConversion conversion = humix::cli::Convert(texts);
     if (conversion.Errors.empty()) return std::move(conversion.Result);
     for (const TFieldError& error : conversion.Errors) {
       auto f = static_cast<std::size_t>(error.Field);
@@ -296,4 +296,4 @@ TPipelineOutcome RunPipeline(TCsvReader& reader, const TFieldSources& sources,
   return {pipeline.BadRows(), pipeline.WriteFailed() ? pipeline.WriteErrno() : 0};
 }
 
-}  // namespace humix
+}  // namespace humix::cli

@@ -9,7 +9,7 @@
 #include "cli/batch_columns.h"
 #include "cli/csv_reader.h"
 
-namespace humix {
+namespace humix::cli {
 
 struct TPipelineOutcome {
   std::size_t BadRows = 0;  // rows with a field that did not read or a wrong number of cells
@@ -22,4 +22,4 @@ struct TPipelineOutcome {
 TPipelineOutcome RunPipeline(TCsvReader& reader, const TFieldSources& sources,
                              const TBatchSettings& settings, std::FILE* out, std::FILE* err);
 
-}  // namespace humix
+}  // namespace humix::cli

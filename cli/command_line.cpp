@@ -13,7 +13,7 @@
 #define HUMIX_VERSION "unknown"
 #endif
 
-namespace humix {
+namespace humix::cli {
 namespace {
 
 constexpr std::string_view kProgramName = "humix-convert";
@@ -169,4 +169,4 @@ std::optional<int> ParseCommandLine(int argc, const char* const* argv, TCommandL
   return std::nullopt;
 }
 
-}  // namespace humix
+}  // namespace humix::cli

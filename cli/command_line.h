@@ -5,7 +5,7 @@
 
 #include "cli/batch.h"
 
-namespace humix {
+namespace humix::cli {
 
 struct TCommandLine {
   bool Batch = false;
@@ -18,4 +18,4 @@ struct TCommandLine {
 // error (the message on standard error). Returns nothing when the command line is usable.
 std::optional<int> ParseCommandLine(int argc, const char* const* argv, TCommandLine& commandLine);
 
-}  // namespace humix
+}  // namespace humix::cli

@@ -7,7 +7,7 @@
 #include "calc/pressure_unit.h"
 #include "calc/recalculate.h"
 
-namespace humix {
+namespace humix::cli {
 namespace {
 
 // The decimal separator of the numbers read and of the result text.
@@ -42,14 +42,14 @@ class TFieldReader {
     return unit;
   }
 
-  std::optional<TFormulaChoice> Formula() {
+  std::optional<calc::TFormulaChoice> Formula() {
     auto formula = ParseFormula(Text(TField::Formula));
     if (!formula) Fail(TField::Formula, NotAFormulaMessage(Text(TField::Formula)));
     return formula;
   }
 
   std::optional<long double> Number(TField field) {
-    auto number = TryParseDecimal(Text(field), kDecimalSeparator);
+    auto number = calc::TryParseDecimal(Text(field), kDecimalSeparator);
     if (!number) Fail(field, NotANumberMessage(Text(field)));
     return number;
   }
@@ -59,8 +59,8 @@ class TFieldReader {
     auto celsius = Number(field);
     if (!celsius) return std::nullopt;
     try {
-      return (TExtended(*celsius) + kCelsiusToKelvin).Value();
-    } catch (const TCalcFailure&) {
+      return (calc::TExtended(*celsius) + calc::kCelsiusToKelvin).Value();
+    } catch (const calc::TCalcFailure&) {
       Fail(field, NotANumberMessage(Text(field)));
       return std::nullopt;
     }
@@ -72,8 +72,8 @@ class TFieldReader {
     auto unit = Unit(unitField);
     if (!number || !unit) return std::nullopt;
     try {
-      return PressureToMbar(*number, *unit).Value();
-    } catch (const TCalcFailure&) {
+      return calc::PressureToMbar(*number, *unit).Value();
+    } catch (const calc::TCalcFailure&) {
       Fail(field, NotANumberMessage(Text(field)));
       return std::nullopt;
     }
@@ -131,7 +131,7 @@ std::string CheckField(TField field, std::string_view text) {
     case TField::POut:
       break;
   }
-  return TryParseDecimal(text, kDecimalSeparator) ? std::string() : NotANumberMessage(text);
+  return calc::TryParseDecimal(text, kDecimalSeparator) ? std::string() : NotANumberMessage(text);
 }
 
 std::string CheckPressure(std::string_view pressure, std::string_view unit) {
@@ -143,10 +143,10 @@ std::string CheckPressure(std::string_view pressure, std::string_view unit) {
   return errors.empty() ? std::string() : errors.front().Message;
 }
 
-TConversion Convert(const TFieldTexts& texts) {
-  TConversion conversion;
+TFieldConversion Convert(const TFieldTexts& texts) {
+  TFieldConversion conversion;
   TFieldReader reader(texts, conversion.Errors);
-  TCalcState state;  // every field zero
+  calc::TCalcState state;  // every field zero
   auto from = reader.Measure(TField::From);
   auto value = reader.Number(TField::Value);
   auto to = reader.Measure(TField::To);
@@ -162,8 +162,9 @@ TConversion Convert(const TFieldTexts& texts) {
   state.InputPressure = *pIn;
   state.OutputPressure = *pOut;
   state.Formula = *formula;
-  conversion.Result = Recalculate(state, *from, *to, kDecimalSeparator);
+  conversion.Outcome = calc::Calculate(state, *from, *to);
+  conversion.Result = calc::OutcomeText(conversion.Outcome, kDecimalSeparator);
   return conversion;
 }
 
-}  // namespace humix
+}  // namespace humix::cli

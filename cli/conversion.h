@@ -6,9 +6,10 @@
 #include <string_view>
 #include <vector>
 
+#include "calc/outcome.h"
 #include "cli/field_names.h"
 
-namespace humix {
+namespace humix::cli {
 
 // The texts of the ten fields, indexed by TField.
 using TFieldTexts = std::array<std::string_view, kFieldCount>;
@@ -29,8 +30,9 @@ struct TFieldError {
   std::string Message;  // e.g. "'1.2.3' is not a valid floating point value"
 };
 
-struct TConversion {
-  std::string Result;               // the text of Recalculate; empty when Errors is not
+struct TFieldConversion {
+  calc::TOutcome Outcome{calc::TOutcomeStatus::osFailure, 0};  // meaningful when Errors is empty
+  std::string Result;               // the outcome's text; empty when Errors is not
   std::vector<TFieldError> Errors;  // every field that did not read, in field order
 };
 
@@ -47,8 +49,8 @@ std::string CheckPressure(std::string_view pressure, std::string_view unit);
 
 // Reads every field (also one that the two measures do not use) into a fresh, zeroed state:
 // temperatures plus 273.16 to kelvin, pressures to millibar by their units (a pressure whose
-// conversion overflows does not read), then runs Recalculate with "." as the decimal separator.
-// Numbers read with either "." or "," as the decimal separator.
-TConversion Convert(const TFieldTexts& texts);
+// conversion overflows does not read), then calculates; the result text has "." as the decimal
+// separator. Numbers read with either "." or "," as the decimal separator.
+TFieldConversion Convert(const TFieldTexts& texts);
 
-}  // namespace humix
+}  // namespace humix::cli

@@ -3,7 +3,7 @@
 #include <cerrno>
 #include <cstring>
 
-namespace humix {
+namespace humix::cli {
 namespace {
 
 constexpr std::size_t kBlockSize = 64 * 1024;  // bytes read from the input at a time
@@ -127,4 +127,4 @@ bool TCsvReader::Next(TCsvRecord& record) {
   return true;
 }
 
-}  // namespace humix
+}  // namespace humix::cli

@@ -11,7 +11,7 @@
 
 #include <csv.h>
 
-namespace humix {
+namespace humix::cli {
 
 // Malformed quoting, or the input could not be read. what() names the line.
 class TCsvError : public std::runtime_error {
@@ -70,4 +70,4 @@ class TCsvReader {
   bool afterCr_ = false;        // the last record ended at a CR (a LF next ends no line)
 };
 
-}  // namespace humix
+}  // namespace humix::cli

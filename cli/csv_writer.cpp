@@ -1,6 +1,6 @@
 #include "cli/csv_writer.h"
 
-namespace humix {
+namespace humix::cli {
 
 void AppendCsvCell(std::string& out, std::string_view cell, char delimiter) {
   const char needsQuotes[] = {delimiter, '"', '\r', '\n'};
@@ -29,4 +29,4 @@ void AppendCsvRecord(std::string& out, std::span<const std::string_view> cells, 
   out.push_back('\n');
 }
 
-}  // namespace humix
+}  // namespace humix::cli

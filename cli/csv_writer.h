@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace humix {
+namespace humix::cli {
 
 // Appends cell to out, quoted where needed.
 void AppendCsvCell(std::string& out, std::string_view cell, char delimiter);
@@ -14,4 +14,4 @@ void AppendCsvCell(std::string& out, std::string_view cell, char delimiter);
 // Appends the cells separated by the delimiter and the record's "\n".
 void AppendCsvRecord(std::string& out, std::span<const std::string_view> cells, char delimiter);
 
-}  // namespace humix
+}  // namespace humix::cli

@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-namespace humix {
+namespace humix::cli {
 namespace {
 
 std::string_view TrimSpaces(std::string_view text) {
@@ -65,17 +65,17 @@ std::optional<TField> FieldByName(std::string_view name) {
 }
 
 std::optional<std::int32_t> ParseMeasure(std::string_view text) {
-  return ParseNameOrIndex(text, kMeasureNames, -1, kMeasureCount - 1);
+  return ParseNameOrIndex(text, kMeasureNames, -1, calc::kMeasureCount - 1);
 }
 
 std::optional<std::int32_t> ParsePressureUnit(std::string_view text) {
-  return ParseNameOrIndex(text, kPressureUnitNames, 0, kPressureUnitCount - 1);
+  return ParseNameOrIndex(text, kPressureUnitNames, 0, calc::kPressureUnitCount - 1);
 }
 
-std::optional<TFormulaChoice> ParseFormula(std::string_view text) {
+std::optional<calc::TFormulaChoice> ParseFormula(std::string_view text) {
   auto formula = ParseNameOrIndex(text, kFormulaNames, 0, 255);
   if (!formula) return std::nullopt;
-  return static_cast<TFormulaChoice>(*formula);
+  return static_cast<calc::TFormulaChoice>(*formula);
 }
 
 std::string MeasureChoices() {
@@ -90,4 +90,4 @@ std::string FormulaChoices() {
   return Choices(kFormulaNames) + ", or another byte 2 to 255 for none";
 }
 
-}  // namespace humix
+}  // namespace humix::cli

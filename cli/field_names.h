@@ -12,7 +12,7 @@
 #include "calc/calc_state.h"
 #include "calc/pressure_unit.h"
 
-namespace humix {
+namespace humix::cli {
 
 // The ten fields of one conversion. The order is the order of the options in the help.
 enum class TField : std::size_t {
@@ -43,13 +43,13 @@ inline constexpr std::string_view FieldName(TField field) {
 std::optional<TField> FieldByName(std::string_view name);
 
 // The measure names, index 0 to 8.
-inline constexpr std::array<std::string_view, kMeasureCount> kMeasureNames = {
+inline constexpr std::array<std::string_view, calc::kMeasureCount> kMeasureNames = {
     "rh",   "rh-water",   "frost-point", "dew-point", "mass-conc", "partial-pressure",
     "ppmv", "mass-ratio", "wet-bulb",
 };
 
 // The pressure unit names, index 0 to 4.
-inline constexpr std::array<std::string_view, kPressureUnitCount> kPressureUnitNames = {
+inline constexpr std::array<std::string_view, calc::kPressureUnitCount> kPressureUnitNames = {
     "kgf-cm2", "mmhg", "mbar", "kpa", "atm",
 };
 
@@ -63,7 +63,7 @@ std::optional<std::int32_t> ParseMeasure(std::string_view text);
 // A pressure unit: a name or an index 0 to 4.
 std::optional<std::int32_t> ParsePressureUnit(std::string_view text);
 // A formula set: a name or a byte 0 to 255 (any byte other than 0 and 1 selects no formula).
-std::optional<TFormulaChoice> ParseFormula(std::string_view text);
+std::optional<calc::TFormulaChoice> ParseFormula(std::string_view text);
 
 // One line listing what the parser accepts, for error messages and the help,
 // e.g. "rh (0), rh-water (1), ..., or -1 for none".
@@ -71,4 +71,4 @@ std::string MeasureChoices();
 std::string PressureUnitChoices();
 std::string FormulaChoices();
 
-}  // namespace humix
+}  // namespace humix::cli

@@ -6,14 +6,14 @@
 #include "cli/single_conversion.h"
 
 int main(int argc, char** argv) {
-  humix::TCommandLine commandLine;
-  if (auto status = humix::ParseCommandLine(argc, argv, commandLine)) return *status;
+  humix::cli::TCommandLine commandLine;
+  if (auto status = humix::cli::ParseCommandLine(argc, argv, commandLine)) return *status;
   int status = commandLine.Batch
-                   ? humix::RunBatch(commandLine.Settings, stderr)
-                   : humix::RunSingleConversion(commandLine.Settings.Options, stdout, stderr);
-  if (std::fflush(stdout) != 0 && status != humix::kExitUsage) {
+                   ? humix::cli::RunBatch(commandLine.Settings, stderr)
+                   : humix::cli::RunSingleConversion(commandLine.Settings.Options, stdout, stderr);
+  if (std::fflush(stdout) != 0 && status != humix::cli::kExitUsage) {
     std::fputs("humix-convert: cannot write the output\n", stderr);
-    return humix::kExitUsage;
+    return humix::cli::kExitUsage;
   }
   return status;
 }

@@ -4,7 +4,7 @@
 #include "cli/batch.h"
 #include "cli/conversion.h"
 
-namespace humix {
+namespace humix::cli {
 
 int RunSingleConversion(const std::array<std::optional<std::string>, kFieldCount>& options,
                         std::FILE* out, std::FILE* err) {
@@ -23,7 +23,7 @@ int RunSingleConversion(const std::array<std::optional<std::string>, kFieldCount
         options[f] ? std::string_view(*options[f]) : DefaultFieldText(static_cast<TField>(f));
   }
 
-  TConversion conversion = Convert(texts);
+  TFieldConversion conversion = Convert(texts);
   if (!conversion.Errors.empty()) {
     for (const TFieldError& error : conversion.Errors) {
       std::fprintf(err, "humix-convert: --%s: %s\n", FieldName(error.Field).data(),
@@ -32,7 +32,7 @@ int RunSingleConversion(const std::array<std::optional<std::string>, kFieldCount
     return kExitUsage;
   }
   std::fprintf(out, "%s\n", conversion.Result.c_str());
-  return conversion.Result == kErrorText ? kExitFailed : kExitOk;
+  return conversion.Outcome.Status == calc::TOutcomeStatus::osFailure ? kExitFailed : kExitOk;
 }
 
-}  // namespace humix
+}  // namespace humix::cli

@@ -8,7 +8,7 @@
 
 #include "cli/field_names.h"
 
-namespace humix {
+namespace humix::cli {
 
 // Converts with the given option texts (the fields not given take their defaults) and writes
 // the result and a newline to out. Returns kExitOk for a number or "Вне диапазона", kExitFailed
@@ -17,4 +17,4 @@ namespace humix {
 int RunSingleConversion(const std::array<std::optional<std::string>, kFieldCount>& options,
                         std::FILE* out, std::FILE* err);
 
-}  // namespace humix
+}  // namespace humix::cli

@@ -29,6 +29,7 @@
 
 #include "cli/batch.h"
 #include "cli/csv_reader.h"
+#include "tests/support/result_text.h"
 
 namespace {
 
@@ -138,8 +139,8 @@ void CheckReader(std::string_view input, char delimiter, std::string_view shown)
   std::FILE* file = fmemopen(const_cast<char*>(input.data()), input.size(), "rb");
   if (input.empty()) file = std::fopen("/dev/null", "rb");
   if (file == nullptr) std::abort();
-  humix::TCsvReader reader(file, delimiter);
-  humix::TCsvRecord record;
+  humix::cli::TCsvReader reader(file, delimiter);
+  humix::cli::TCsvRecord record;
   std::size_t count = 0;
   try {
     while (reader.Next(record)) {
@@ -164,7 +165,7 @@ void CheckReader(std::string_view input, char delimiter, std::string_view shown)
       ++count;
     }
     std::fclose(file);
-  } catch (const humix::TCsvError& error) {
+  } catch (const humix::cli::TCsvError& error) {
     std::fclose(file);
     if (!model.ErrorLine) {
       Fail(std::string("a failure where the model reads: ") + error.what(), shown);
@@ -190,12 +191,6 @@ std::string ReadFile(const std::filesystem::path& path) {
   return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
 }
 
-bool IsResultText(const std::string& cell) {
-  static const std::regex kNumber(
-      R"(-?(0|[1-9][0-9]*)(\.[0-9]*[1-9])?|-?[1-9](\.[0-9]*[1-9])?E-?[1-9][0-9]*)");
-  return cell == "Вне диапазона" || cell == "Ошибка" || std::regex_match(cell, kNumber);
-}
-
 void CheckBatch(std::string_view input, char delimiter, bool measureOptions, unsigned jobs) {
   static const std::filesystem::path folder = [] {
     std::string name = (std::filesystem::temp_directory_path() / "humix-batch-XXXXXX").string();
@@ -209,28 +204,29 @@ void CheckBatch(std::string_view input, char delimiter, bool measureOptions, uns
     file.write(input.data(), static_cast<std::streamsize>(input.size()));
   }
   std::filesystem::remove(outPath);
-  humix::TBatchSettings settings;
+  humix::cli::TBatchSettings settings;
   settings.Delimiter = delimiter;
   settings.Jobs = jobs;
   settings.InputPath = inPath.string();
   settings.OutputPath = outPath.string();
   if (measureOptions) {
-    settings.Options[static_cast<std::size_t>(humix::TField::From)] = "rh";
-    settings.Options[static_cast<std::size_t>(humix::TField::To)] = "dew-point";
+    settings.Options[static_cast<std::size_t>(humix::cli::TField::From)] = "rh";
+    settings.Options[static_cast<std::size_t>(humix::cli::TField::To)] = "dew-point";
   }
   std::FILE* err = std::tmpfile();
   if (err == nullptr) std::abort();
-  const int status = humix::RunBatch(settings, err);
+  const int status = humix::cli::RunBatch(settings, err);
   std::fclose(err);
-  if (status != humix::kExitOk && status != humix::kExitFailed && status != humix::kExitUsage) {
+  if (status != humix::cli::kExitOk && status != humix::cli::kExitFailed &&
+      status != humix::cli::kExitUsage) {
     Fail("the batch ends with status " + std::to_string(status), input);
   }
   const TModel in = ParseModel(input, delimiter);
   if (in.ErrorLine || in.Records.empty()) {
-    if (status != humix::kExitUsage) Fail("a batch without a readable header runs", input);
+    if (status != humix::cli::kExitUsage) Fail("a batch without a readable header runs", input);
     return;
   }
-  if (status == humix::kExitUsage) return;  // a header without the needed columns and so on
+  if (status == humix::cli::kExitUsage) return;  // a header without the needed columns and so on
 
   const TModel out = ParseModel(ReadFile(outPath), delimiter);
   if (out.ErrorLine) Fail("the output is not CSV", input);
@@ -257,11 +253,11 @@ void CheckBatch(std::string_view input, char delimiter, bool measureOptions, uns
     const std::string& result = cellsOut.back();
     if (result.empty()) {
       anyBad = true;
-    } else if (!IsResultText(result)) {
+    } else if (!humix::support::IsResultText(result, ".")) {
       Fail("the result '" + result + "' is not a result text", input);
     }
   }
-  if ((status == humix::kExitFailed) != anyBad) {
+  if ((status == humix::cli::kExitFailed) != anyBad) {
     Fail("status " + std::to_string(status) + " does not match the rows' results", input);
   }
 }

@@ -81,7 +81,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::memcpy(&value, bits, sizeof value);
   if (!std::isfinite(value)) return 0;
 
-  const std::string text = humix::FormatGeneral15(value, separator);
+  const std::string text = humix::calc::FormatGeneral15(value, separator);
   const std::string expected = Expected(value, separator);
   if (text != expected) {
     std::fprintf(stderr, "FAULT: %.21Lg formats as \"%s\", not \"%s\"\n", value, text.c_str(),

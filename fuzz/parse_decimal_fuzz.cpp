@@ -178,12 +178,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!std::isinf(value)) expected = value;  // beyond the extended range: a failure
   }
 
-  const std::optional<long double> tried = humix::TryParseDecimal(text, separatorChoice);
+  const std::optional<long double> tried = humix::calc::TryParseDecimal(text, separatorChoice);
   std::optional<long double> parsed;
   std::string message;
   try {
-    parsed = humix::ParseDecimal(text, separatorChoice);
-  } catch (const humix::TConvertError& error) {
+    parsed = humix::calc::ParseDecimal(text, separatorChoice);
+  } catch (const humix::calc::TConvertError& error) {
     message = error.what();
   }
 

@@ -1,11 +1,12 @@
-// Recalculate over arbitrary states: finite extended values, any measure indexes, any formula
-// byte, and one of the decimal separators a locale may give.
+// Calculate and Recalculate over arbitrary states: finite extended values, any measure indexes,
+// any formula byte, and one of the decimal separators a locale may give.
 //
-// The text must be "Вне диапазона" (a dew or frost point outside -150..50 °C only), "Ошибка", or
-// a number in the engine's format whose value is ResultValue: a multiple of 0.001, plain below
-// 10^15 with at most three decimals and no trailing zeros, "d.dddE15"-style above, at most 15
-// significant digits. Recalculate writes no field but ResultValue, leaves it finite, and gives
-// the same answer again from the same state.
+// The outcome must be out of range only for a dew or frost point outside -150..50 °C, and a
+// number's text must be in the engine's format with the value ResultValue: a multiple of 0.001,
+// plain below 10^15 with at most three decimals and no trailing zeros, "d.dddE15"-style above, at
+// most 15 significant digits. Calculate writes no field but ResultValue, leaves it finite,
+// returns it as the outcome's value, and gives the same outcome again from the same state;
+// Recalculate gives the outcome's text.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <cfloat>
@@ -23,7 +24,7 @@
 
 namespace {
 
-using humix::TCalcState;
+using humix::calc::TCalcState;
 
 constexpr std::string_view kSeparators[] = {".", ",", "\u066B"};
 
@@ -134,18 +135,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
   const std::string_view separator = data.PickValueInArray(kSeparators);
 
   const TCalcState before = state;
-  const std::string text = humix::Recalculate(state, in, out, separator);
+  const humix::calc::TOutcome outcome = humix::calc::Calculate(state, in, out);
+  const std::string text = humix::calc::OutcomeText(outcome, separator);
   if (!SameInputs(before, state))
     Fail("a field other than ResultValue changed", before, in, out, text);
   if (!std::isfinite(state.ResultValue)) Fail("ResultValue is not finite", before, in, out, text);
 
   TCalcState again = before;
-  const std::string textAgain = humix::Recalculate(again, in, out, separator);
+  const std::string textAgain = humix::calc::Recalculate(again, in, out, separator);
   if (textAgain != text || !SameBits(again.ResultValue, state.ResultValue)) {
     Fail("the same state gives another answer", before, in, out, text);
   }
+  if (!SameBits(outcome.Value, state.ResultValue)) {
+    Fail("the outcome's value is not ResultValue", before, in, out, text);
+  }
 
-  if (text == humix::kErrorText) return 0;
+  using humix::calc::TOutcomeStatus;
+  if (outcome.Status == TOutcomeStatus::osFailure) return 0;
 
   // Whatever is shown, ResultValue is a multiple of 0.001 within the rounding's integer range.
   const long double scaled = std::nearbyint(state.ResultValue * 1000.0L);
@@ -159,9 +165,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
           : std::fabs(back - state.ResultValue) > 1e-18L * std::fabs(state.ResultValue)) {
     Fail("ResultValue is not a multiple of 0.001", before, in, out, text);
   }
-  const bool dewPoint = out == humix::hmDewFrostPoint || out == humix::hmDewPoint;
+  const bool dewPoint = out == humix::calc::hmDewFrostPoint || out == humix::calc::hmDewPoint;
   const bool outside = state.ResultValue > 50.0L || state.ResultValue < -150.0L;
-  if (text == humix::kOutOfRangeText) {
+  if (outcome.Status == TOutcomeStatus::osOutOfRange) {
     if (!dewPoint || !outside) Fail("out of range where it is not", before, in, out, text);
     return 0;
   }

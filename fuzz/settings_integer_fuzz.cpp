@@ -90,7 +90,7 @@ std::optional<std::int32_t> ConvertWord(std::string word) {
   return static_cast<std::int32_t>(bits);
 }
 
-class TRadios : public humix::IFormulaRadios {
+class TRadios : public humix::settings::IFormulaRadios {
  public:
   bool IsWmoChecked() const override { return Wmo; }
   void SetWmoChecked(bool checked) override { Wmo = checked; }
@@ -100,12 +100,12 @@ class TRadios : public humix::IFormulaRadios {
 };
 
 void WriteFile(std::string_view bytes) {
-  std::ofstream file(humix::kSettingsFileName, std::ios::binary | std::ios::trunc);
+  std::ofstream file(humix::settings::kSettingsFileName, std::ios::binary | std::ios::trunc);
   file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
 std::string ReadFile() {
-  std::ifstream file(humix::kSettingsFileName, std::ios::binary);
+  std::ifstream file(humix::settings::kSettingsFileName, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
 }
 
@@ -124,12 +124,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string_view bytes(reinterpret_cast<const char*>(data + 1), size - 1);
 
   // The read, whole and piece by piece, against the model.
-  const humix::TSettingsInteger whole = humix::ReadSettingsInteger(bytes);
-  humix::TSettingsWordScanner scanner;
+  const humix::settings::TSettingsInteger whole = humix::settings::ReadSettingsInteger(bytes);
+  humix::settings::TSettingsWordScanner scanner;
   for (std::size_t pos = 0; pos < bytes.size() && !scanner.Done(); pos += piece) {
     scanner.Feed(bytes.substr(pos, piece));
   }
-  const humix::TSettingsInteger pieces = scanner.Result();
+  const humix::settings::TSettingsInteger pieces = scanner.Result();
   if (whole.HasWord != pieces.HasWord || whole.Value != pieces.Value) {
     Fail("the read in pieces differs from the whole read", bytes);
   }
@@ -141,22 +141,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // The same bytes as the settings file. A word that does not convert counts as 0; a low byte
   // other than 0 and 1 as the Goff-Gratch formulas.
   WriteFile(bytes);
-  humix::TCalcState state;
+  humix::calc::TCalcState state;
   state.Formula = 77;
   TRadios radios;
-  humix::LoadSettings(state, radios);
+  humix::settings::LoadSettings(state, radios);
   const std::uint8_t lowByte = static_cast<std::uint8_t>(expected.value_or(0) & 0xFF);
-  const humix::TFormulaChoice choice = lowByte == 0 ? 0 : 1;
+  const humix::calc::TFormulaChoice choice = lowByte == 0 ? 0 : 1;
   if (state.Formula != choice) Fail("the file loads into another formula", bytes);
   if (radios.Wmo != (choice == 0) || radios.GoffGratch != (choice == 1)) {
     Fail("the radio buttons do not show the loaded formula", bytes);
   }
-  humix::SaveSettings(state, radios);
+  humix::settings::SaveSettings(state, radios);
   if (ReadFile() != (choice == 0 ? "0\r\n" : "1\r\n"))
     Fail("the saved file is not the choice", bytes);
-  humix::TCalcState reloaded;
+  humix::calc::TCalcState reloaded;
   TRadios radiosAgain;
-  humix::LoadSettings(reloaded, radiosAgain);
+  humix::settings::LoadSettings(reloaded, radiosAgain);
   if (reloaded.Formula != choice) Fail("the saved file loads into another formula", bytes);
   return 0;
 }

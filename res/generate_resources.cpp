@@ -44,7 +44,7 @@ QRgb Mix(QRgb a, QRgb b, double t) {
 // between each pair of the three colours (the antialiased edges) and two mixtures of all three
 // (where the drop, the glass and the column meet): 32 entries.
 std::vector<QRgb> LogoPalette() {
-  const QRgb corners[] = {humix::kMarkWhite, humix::kMarkTeal, humix::kMarkNavy};
+  const QRgb corners[] = {humix::res::kMarkWhite, humix::res::kMarkTeal, humix::res::kMarkNavy};
   std::vector<QRgb> palette(std::begin(corners), std::end(corners));
   for (int from = 0; from < 3; ++from) {
     const int to = (from + 1) % 3;
@@ -52,23 +52,23 @@ std::vector<QRgb> LogoPalette() {
       palette.push_back(Mix(corners[from], corners[to], static_cast<double>(step) / kRampSteps));
     }
   }
-  const QRgb tealNavy = Mix(humix::kMarkTeal, humix::kMarkNavy, 0.5);
-  palette.push_back(Mix(humix::kMarkWhite, tealNavy, 1.0 / 3.0));
-  palette.push_back(Mix(humix::kMarkWhite, tealNavy, 2.0 / 3.0));
+  const QRgb tealNavy = Mix(humix::res::kMarkTeal, humix::res::kMarkNavy, 0.5);
+  palette.push_back(Mix(humix::res::kMarkWhite, tealNavy, 1.0 / 3.0));
+  palette.push_back(Mix(humix::res::kMarkWhite, tealNavy, 2.0 / 3.0));
   return palette;
 }
 
 QImage DrawLogo() {
   QImage logo(kLogoSize, kLogoSize, QImage::Format_RGB32);
-  logo.fill(humix::kMarkWhite);
+  logo.fill(humix::res::kMarkWhite);
   QPainter painter(&logo);
-  painter.scale(kLogoSize / humix::kMarkDesignSize, kLogoSize / humix::kMarkDesignSize);
-  humix::DrawMark(painter);
+  painter.scale(kLogoSize / humix::res::kMarkDesignSize, kLogoSize / humix::res::kMarkDesignSize);
+  humix::res::DrawMark(painter);
   return logo;
 }
 
-humix::IndexedBitmap LogoBitmap() {
-  humix::IndexedBitmap bitmap = humix::QuantizeToPalette(DrawLogo(), LogoPalette());
+humix::res::IndexedBitmap LogoBitmap() {
+  humix::res::IndexedBitmap bitmap = humix::res::QuantizeToPalette(DrawLogo(), LogoPalette());
   // The outermost ring of pixels is white (index 0) whatever the design does near the border.
   for (int y = 0; y < bitmap.height; ++y) {
     for (int x = 0; x < bitmap.width; ++x) {
@@ -87,7 +87,7 @@ QImage DrawIcon(int size) {
   const double scale = size / kIconViewSize;
   painter.scale(scale, scale);
   painter.translate(kIconViewSize / 2 - kIconViewCentreX, kIconViewSize / 2 - kIconViewCentreY);
-  humix::DrawMark(painter);
+  humix::res::DrawMark(painter);
   painter.end();
   return icon;
 }
@@ -123,7 +123,7 @@ int main(int argc, char** argv) {
   }
 
   const QString logoPath = out.filePath(QStringLiteral("KALIDRON.bmp"));
-  if (!WriteFile(logoPath, humix::EncodeBitmapFile(LogoBitmap(), kLogoDensity))) {
+  if (!WriteFile(logoPath, humix::res::EncodeBitmapFile(LogoBitmap(), kLogoDensity))) {
     return Fail(logoPath);
   }
   const QString mainIconPath = out.filePath(QStringLiteral("MAINICON.png"));

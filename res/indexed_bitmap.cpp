@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <limits>
 
-namespace humix {
+namespace humix::res {
 namespace {
 
 constexpr std::uint32_t kFileHeaderSize = 14;  // bytes, BITMAPFILEHEADER
@@ -105,4 +105,4 @@ std::vector<std::uint8_t> EncodeBitmapFile(const IndexedBitmap& bitmap,
   return out;
 }
 
-}  // namespace humix
+}  // namespace humix::res

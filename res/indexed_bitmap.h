@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace humix {
+namespace humix::res {
 
 struct IndexedBitmap {
   int width = 0;                     // pixels
@@ -26,4 +26,4 @@ IndexedBitmap QuantizeToPalette(const QImage& picture, const std::vector<QRgb>& 
 std::vector<std::uint8_t> EncodeBitmapFile(const IndexedBitmap& bitmap,
                                            std::int32_t pixelsPerMetre);
 
-}  // namespace humix
+}  // namespace humix::res

@@ -4,7 +4,7 @@
 #include <QPointF>
 #include <QRectF>
 
-namespace humix {
+namespace humix::res {
 namespace {
 
 // The drop: a round body of radius 18 units below a pointed tip.
@@ -94,4 +94,4 @@ void DrawMark(QPainter& painter) {
   painter.restore();
 }
 
-}  // namespace humix
+}  // namespace humix::res

@@ -5,7 +5,7 @@
 #include <QPainter>
 #include <QRgb>
 
-namespace humix {
+namespace humix::res {
 
 // Side of the square the mark is designed in, in design units (one unit is one logo pixel).
 inline constexpr double kMarkDesignSize = 60.0;
@@ -20,4 +20,4 @@ inline constexpr QRgb kMarkNavy = qRgb(0, 0, 128);  // the thermometer's liquid,
 // painter's transform to place and scale the square; the background is left untouched.
 void DrawMark(QPainter& painter);
 
-}  // namespace humix
+}  // namespace humix::res

@@ -8,10 +8,10 @@ static void RegisterHumixResources() {
   Q_INIT_RESOURCE(humix_res);
 }
 
-namespace humix {
+namespace humix::res {
 
 void InitResources() {
   RegisterHumixResources();
 }
 
-}  // namespace humix
+}  // namespace humix::res

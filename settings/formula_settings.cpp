@@ -13,7 +13,7 @@
 
 #include "settings/settings_integer.h"
 
-namespace humix {
+namespace humix::settings {
 
 namespace {
 
@@ -85,15 +85,15 @@ std::optional<TSettingsInteger> ReadIntegerFromFile(const char* name) {
 // 0 nor 1 (2, or -1 with its low 8 bits 255) the choice stored is 1, the Goff-Gratch formulas:
 // the radio buttons then show Goff-Gratch, and storing the byte as read would leave the
 // calculator evaluating no formula at all while the window shows Goff-Gratch as chosen.
-TFormulaChoice ChoiceFromInteger(const std::optional<TSettingsInteger>& read) {
-  if (!read || !read->Value) return kFormulaWmo;
+calc::TFormulaChoice ChoiceFromInteger(const std::optional<TSettingsInteger>& read) {
+  if (!read || !read->Value) return calc::kFormulaWmo;
   const auto lowByte = static_cast<std::uint8_t>(static_cast<std::uint32_t>(*read->Value) & 0xFFu);
-  return lowByte == kFormulaWmo ? kFormulaWmo : kFormulaGoffGratch;
+  return lowByte == calc::kFormulaWmo ? calc::kFormulaWmo : calc::kFormulaGoffGratch;
 }
 
 // Creates the file or empties it, then writes the choice as decimal digits and CR LF. Failures
 // are ignored: the file keeps whatever it held when it cannot be opened for writing.
-void WriteSettingsFile(TFormulaChoice formula) {
+void WriteSettingsFile(calc::TFormulaChoice formula) {
   // O_NONBLOCK: a named pipe of that name without a reader fails at once instead of waiting.
   TFileHandle file(::open(kSettingsFileName,
                           O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_NOCTTY | O_CLOEXEC,
@@ -117,16 +117,16 @@ void WriteSettingsFile(TFormulaChoice formula) {
 
 }  // namespace
 
-void LoadSettings(TCalcState& state, IFormulaRadios& radios) {
-  state.Formula = kFormulaWmo;
+void LoadSettings(calc::TCalcState& state, IFormulaRadios& radios) {
+  state.Formula = calc::kFormulaWmo;
   // Only a regular file is read. Anything else of that name, a named pipe above all, counts as
   // no file: opening a pipe for reading would wait for a writer and hang the start-up.
   if (RegularFileExists(kSettingsFileName)) {
     state.Formula = ChoiceFromInteger(ReadIntegerFromFile(kSettingsFileName));
   } else {
-    state.Formula = kFormulaGoffGratch;  // the default without a file
+    state.Formula = calc::kFormulaGoffGratch;  // the default without a file
   }
-  if (state.Formula == kFormulaWmo) {
+  if (state.Formula == calc::kFormulaWmo) {
     radios.SetWmoChecked(true);
     radios.SetGoffGratchChecked(false);
   } else {
@@ -135,14 +135,10 @@ void LoadSettings(TCalcState& state, IFormulaRadios& radios) {
   }
 }
 
-void SaveSettings(TCalcState& state, IFormulaRadios& radios) {
+void SaveSettings(calc::TCalcState& state, IFormulaRadios& radios) {
   // WmoRadio alone decides; GoffGratchRadio is not consulted.
-  state.Formula = radios.IsWmoChecked() ? kFormulaWmo : kFormulaGoffGratch;
+  state.Formula = radios.IsWmoChecked() ? calc::kFormulaWmo : calc::kFormulaGoffGratch;
   WriteSettingsFile(state.Formula);
 }
 
-void FormClose(TCalcState& state, IFormulaRadios& radios, [[maybe_unused]] bool& accept) {
-  SaveSettings(state, radios);
-}
-
-}  // namespace humix
+}  // namespace humix::settings

@@ -8,7 +8,7 @@
 
 #include "calc/calc_state.h"
 
-namespace humix {
+namespace humix::settings {
 
 // What the settings touch of the window: the two formula radio buttons.
 class IFormulaRadios {
@@ -28,15 +28,12 @@ inline constexpr const char* kSettingsFileName = "Humix.ini";
 // (a folder or a named pipe counts as none); 0 when the file cannot be read, holds no word or its
 // first word does not convert; otherwise 0 when the low 8 bits of the integer are 0, else 1.
 // Writes nothing and does not recalculate.
-void LoadSettings(TCalcState& state, IFormulaRadios& radios);
+void LoadSettings(calc::TCalcState& state, IFormulaRadios& radios);
 
-// Run by both radio buttons' click handlers (after the click has checked the button) and at
-// close. Sets state.Formula to 0 when WmoRadio is checked, otherwise to 1, and rewrites the file.
-// A file that cannot be created or written keeps what it held; the new choice stays in force.
-void SaveSettings(TCalcState& state, IFormulaRadios& radios);
+// Run by both radio buttons' click handlers (after the click has checked the button) and by
+// the form's close handler. Sets state.Formula to 0 when WmoRadio is checked, otherwise to 1, and
+// rewrites the file. A file that cannot be created or written keeps what it held; the new choice
+// stays in force.
+void SaveSettings(calc::TCalcState& state, IFormulaRadios& radios);
 
-// The main form's close handler: saves the choice once more. The close always goes ahead:
-// accept, preset to true by the window, is left as it is.
-void FormClose(TCalcState& state, IFormulaRadios& radios, bool& accept);
-
-}  // namespace humix
+}  // namespace humix::settings

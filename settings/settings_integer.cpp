@@ -1,7 +1,7 @@
 // The integer read of the settings file.
 #include "settings/settings_integer.h"
 
-namespace humix {
+namespace humix::settings {
 
 namespace {
 
@@ -100,4 +100,4 @@ TSettingsInteger ReadSettingsInteger(std::string_view bytes) {
   return scanner.Result();
 }
 
-}  // namespace humix
+}  // namespace humix::settings

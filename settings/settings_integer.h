@@ -18,7 +18,7 @@
 #include <optional>
 #include <string_view>
 
-namespace humix {
+namespace humix::settings {
 
 // Longest word that counts, bytes; the bytes of a longer word beyond it are ignored.
 inline constexpr std::size_t kSettingsWordMaxLength = 32;
@@ -65,4 +65,4 @@ class TSettingsWordScanner {
 // The integer read over the complete bytes of a file.
 TSettingsInteger ReadSettingsInteger(std::string_view bytes);
 
-}  // namespace humix
+}  // namespace humix::settings

@@ -8,7 +8,7 @@
 #include <QScreen>
 #include <QScrollBar>
 
-namespace humix {
+namespace humix::ui {
 
 namespace {
 
@@ -315,4 +315,4 @@ void TRadioButton::SetChecked(bool checked) {
   setAutoExclusive(exclusive);
 }
 
-}  // namespace humix
+}  // namespace humix::ui

@@ -30,7 +30,7 @@
 #include <functional>
 #include <string>
 
-namespace humix {
+namespace humix::ui {
 
 // Text colours and backgrounds of the window, RGB.
 inline const QColor kGreen(0, 255, 0);      // the form and the bands without a frame
@@ -168,4 +168,4 @@ class TRadioButton : public QRadioButton {
   void changeEvent(QEvent* event) override;
 };
 
-}  // namespace humix
+}  // namespace humix::ui

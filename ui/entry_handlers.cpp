@@ -3,47 +3,48 @@
 #include "calc/field_handlers.h"
 #include "calc/recalculate.h"
 
-namespace humix {
+namespace humix::ui {
 
 namespace {
 
-TNumericEntry EntryOf(TMainWindow& window) {
-  return TNumericEntry{CalcState, DecimalSeparator, [&window] { RecalculateResult(window); }};
+calc::TNumericEntry EntryOf(TMainWindow& window) {
+  return calc::TNumericEntry{CalcState, DecimalSeparator, [&window] { RecalculateResult(window); }};
 }
 
 }  // namespace
 
 void RecalculateResult(TMainWindow& window) {
-  const std::string text = Recalculate(CalcState, window.InputMeasureList->SelectedIndex(),
-                                       window.OutputMeasureList->SelectedIndex(), DecimalSeparator);
+  const std::string text =
+      calc::Recalculate(CalcState, window.InputMeasureList->SelectedIndex(),
+                        window.OutputMeasureList->SelectedIndex(), DecimalSeparator);
   window.ResultEdit->SetText(QString::fromStdString(text));
 }
 
 void InputTempChange(TMainWindow& window) {
-  TNumericEntry entry = EntryOf(window);
+  calc::TNumericEntry entry = EntryOf(window);
   InputTempChange(entry, window.InputTempEdit->Utf8Text());
 }
 
 void OutputTempChange(TMainWindow& window) {
-  TNumericEntry entry = EntryOf(window);
+  calc::TNumericEntry entry = EntryOf(window);
   OutputTempChange(entry, window.OutputTempEdit->Utf8Text());
 }
 
 void InputValueChange(TMainWindow& window) {
-  TNumericEntry entry = EntryOf(window);
+  calc::TNumericEntry entry = EntryOf(window);
   InputValueChange(entry, window.InputValueEdit->Utf8Text());
 }
 
 void InputPressureChange(TMainWindow& window) {
-  TNumericEntry entry = EntryOf(window);
+  calc::TNumericEntry entry = EntryOf(window);
   InputPressureChange(entry, window.InputPressureUnitList->SelectedIndex(),
                       window.InputPressureEdit->Utf8Text());
 }
 
 void OutputPressureChange(TMainWindow& window) {
-  TNumericEntry entry = EntryOf(window);
+  calc::TNumericEntry entry = EntryOf(window);
   OutputPressureChange(entry, window.OutputPressureUnitList->SelectedIndex(),
                        window.OutputPressureEdit->Utf8Text());
 }
 
-}  // namespace humix
+}  // namespace humix::ui

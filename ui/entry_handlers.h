@@ -4,7 +4,7 @@
 
 #include "ui/main_window.h"
 
-namespace humix {
+namespace humix::ui {
 
 // Reads the selected index of both measure lists (-1 for none), recalculates the global state
 // with the locale's decimal separator and puts the text into ResultEdit.
@@ -17,4 +17,4 @@ void InputValueChange(TMainWindow& window);
 void InputPressureChange(TMainWindow& window);
 void OutputPressureChange(TMainWindow& window);
 
-}  // namespace humix
+}  // namespace humix::ui

@@ -2,13 +2,13 @@
 
 #include "ui/entry_handlers.h"
 
-namespace humix {
+namespace humix::ui {
 
 namespace {
 
 void FormulaRadioClick(TMainWindow& window) {
   TFormulaRadios radios(window);
-  SaveSettings(CalcState, radios);
+  settings::SaveSettings(CalcState, radios);
   RecalculateResult(window);
 }
 
@@ -39,9 +39,9 @@ void GoffGratchRadioClick(TMainWindow& window) {
   FormulaRadioClick(window);
 }
 
-void FormClose(TMainWindow& window, bool& accept) {
+void FormClose(TMainWindow& window, [[maybe_unused]] bool& accept) {
   TFormulaRadios radios(window);
-  FormClose(CalcState, radios, accept);
+  settings::SaveSettings(CalcState, radios);
 }
 
-}  // namespace humix
+}  // namespace humix::ui

@@ -5,10 +5,10 @@
 #include "settings/formula_settings.h"
 #include "ui/main_window.h"
 
-namespace humix {
+namespace humix::ui {
 
 // The settings' view of WmoRadio and GoffGratchRadio.
-class TFormulaRadios : public IFormulaRadios {
+class TFormulaRadios : public settings::IFormulaRadios {
  public:
   explicit TFormulaRadios(TMainWindow& window) : window_(window) {}
   bool IsWmoChecked() const override;
@@ -27,7 +27,8 @@ void LoadSettings(TMainWindow& window);
 void WmoRadioClick(TMainWindow& window);
 void GoffGratchRadioClick(TMainWindow& window);
 
-// The form's close handler: saves the choice once more; the close goes ahead.
+// The form's close handler: saves the choice once more. The close always goes ahead: accept,
+// preset to true by the window, is left as it is.
 void FormClose(TMainWindow& window, bool& accept);
 
-}  // namespace humix
+}  // namespace humix::ui

@@ -7,5 +7,5 @@ int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
   // Ties the window to its desktop entry on desktops that match by it (Wayland).
   QGuiApplication::setDesktopFileName(QStringLiteral("com.example.Humix"));
-  return humix::RunProgram();
+  return humix::ui::RunProgram();
 }

@@ -6,7 +6,7 @@
 #include "calc/calc_state.h"
 #include "ui/controls.h"
 
-namespace humix {
+namespace humix::ui {
 
 // One reference to the form and to each of its controls. The form owns the controls and the
 // record: destroying the form destroys both and clears MainWindow.
@@ -45,7 +45,7 @@ struct TMainWindow {
 };
 
 // The calculator state of the run; zero at program start.
-extern TCalcState CalcState;
+extern calc::TCalcState CalcState;
 
 // The window record, from the first step of CreateMainWindow until the form is destroyed.
 extern TMainWindow* MainWindow;
@@ -61,4 +61,4 @@ void CreateMainWindow();
 // Fills and selects the lists, runs the change handlers once each, then loads the settings.
 void InitMainWindow(TMainWindow& window);
 
-}  // namespace humix
+}  // namespace humix::ui

@@ -13,9 +13,9 @@
 #include "ui/web_link.h"
 #include "ui/window_font.h"
 
-namespace humix {
+namespace humix::ui {
 
-TCalcState CalcState;
+calc::TCalcState CalcState;
 TMainWindow* MainWindow = nullptr;
 std::string DecimalSeparator = ".";
 
@@ -203,4 +203,4 @@ void CreateMainWindow() {
   InitMainWindow(*record);
 }
 
-}  // namespace humix
+}  // namespace humix::ui

@@ -1,12 +1,12 @@
 // The window's first state: the lists filled and selected, every field read once, and the
 // formula choice loaded.
-#include "calc/pressure_unit.h"
 #include "ui/entry_handlers.h"
 #include "ui/formula_handlers.h"
+#include "ui/list_texts.h"
 #include "ui/main_window.h"
 #include "ui/selection_rules.h"
 
-namespace humix {
+namespace humix::ui {
 
 namespace {
 
@@ -28,10 +28,10 @@ void InitMainWindow(TMainWindow& window) {
   window.OutputPressureUnitList->SetItems(window.InputPressureUnitList->Items());
 
   // Selections by program: no handler runs.
-  window.InputMeasureList->SelectIndex(hmRelHumWaterIce);
-  window.OutputMeasureList->SelectIndex(hmRelHumWaterIce);
-  window.InputPressureUnitList->SelectIndex(puAtm);
-  window.OutputPressureUnitList->SelectIndex(puAtm);
+  window.InputMeasureList->SelectIndex(calc::hmRelHumWaterIce);
+  window.OutputMeasureList->SelectIndex(calc::hmRelHumWaterIce);
+  window.InputPressureUnitList->SelectIndex(calc::puAtm);
+  window.OutputPressureUnitList->SelectIndex(calc::puAtm);
 
   // Each ends in a recalculation; together they bring the state to the fields' texts.
   InputMeasureChange(window);
@@ -46,4 +46,4 @@ void InitMainWindow(TMainWindow& window) {
   LoadSettings(window);
 }
 
-}  // namespace humix
+}  // namespace humix::ui

@@ -2,7 +2,7 @@
 
 #include <array>
 
-namespace humix {
+namespace humix::ui {
 
 namespace {
 
@@ -41,4 +41,4 @@ std::string_view MeasureDefinition(std::int32_t index) {
   return low < kDefinitions.size() ? kDefinitions[low] : std::string_view();
 }
 
-}  // namespace humix
+}  // namespace humix::ui

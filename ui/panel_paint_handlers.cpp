@@ -2,7 +2,7 @@
 
 #include "ui/painting/panel_paint.h"
 
-namespace humix {
+namespace humix::ui {
 
 void InputPanelPaint(TMainWindow&, QPainter& canvas, const QRect& clientRect) {
   PaintFramedPanel(canvas, clientRect);
@@ -24,4 +24,4 @@ void LogoBoxPaint(TMainWindow& window, QPainter& canvas, const QRect& clientRect
   PaintLogoBox(canvas, clientRect, window.LogoBox->Color());
 }
 
-}  // namespace humix
+}  // namespace humix::ui

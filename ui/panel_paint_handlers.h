@@ -6,7 +6,7 @@
 
 #include "ui/main_window.h"
 
-namespace humix {
+namespace humix::ui {
 
 // Each: a white area framed in black along the panel's own client rectangle.
 void InputPanelPaint(TMainWindow& window, QPainter& canvas, const QRect& clientRect);
@@ -17,4 +17,4 @@ void ContactPanelPaint(TMainWindow& window, QPainter& canvas, const QRect& clien
 // The fixed 70 x 70 frame with the logo at (5, 5), the logo read afresh at every paint.
 void LogoBoxPaint(TMainWindow& window, QPainter& canvas, const QRect& clientRect);
 
-}  // namespace humix
+}  // namespace humix::ui

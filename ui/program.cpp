@@ -5,10 +5,10 @@
 #include "res/resources.h"
 #include "ui/main_window.h"
 
-namespace humix {
+namespace humix::ui {
 
 int RunProgram() {
-  InitResources();
+  res::InitResources();
   CreateMainWindow();
   // Shown as the loop starts: no state of the start-up is seen.
   MainWindow->Form->show();
@@ -18,4 +18,4 @@ int RunProgram() {
   return code;
 }
 
-}  // namespace humix
+}  // namespace humix::ui

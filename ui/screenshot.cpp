@@ -27,16 +27,16 @@ int main(int argc, char* argv[]) {
     return 1;
   }
 
-  humix::InitResources();
-  humix::CreateMainWindow();
-  humix::TMainWindow& window = *humix::MainWindow;
+  humix::res::InitResources();
+  humix::ui::CreateMainWindow();
+  humix::ui::TMainWindow& window = *humix::ui::MainWindow;
   if (args.size() > 2) {
     window.InputMeasureList->SelectIndex(args[2].toInt());
-    humix::InputMeasureChange(window);
+    humix::ui::InputMeasureChange(window);
   }
   if (args.size() > 3) {
     window.OutputMeasureList->SelectIndex(args[3].toInt());
-    humix::OutputMeasureChange(window);
+    humix::ui::OutputMeasureChange(window);
   }
   window.Form->show();
   QApplication::processEvents();

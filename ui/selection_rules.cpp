@@ -7,7 +7,7 @@
 #include "ui/entry_handlers.h"
 #include "ui/measure_definition.h"
 
-namespace humix {
+namespace humix::ui {
 
 namespace {
 
@@ -96,7 +96,7 @@ void FixPressure(TLabel& label, TEditBox& edit, TDropDownList& unitList,
   label.hide();
   edit.hide();
   edit.SetText(kOneText);
-  unitList.SelectIndex(puAtm);
+  unitList.SelectIndex(calc::puAtm);
   unitList.hide();
   pressureChange(*MainWindow);
 }
@@ -155,8 +155,8 @@ void ShowOutputPressure() {
 
 void ApplyMassRatioRule() {
   const TMainWindow& w = *MainWindow;
-  const bool input = w.InputMeasureList->SelectedIndex() == hmMassRatio;
-  const bool output = w.OutputMeasureList->SelectedIndex() == hmMassRatio;
+  const bool input = w.InputMeasureList->SelectedIndex() == calc::hmMassRatio;
+  const bool output = w.OutputMeasureList->SelectedIndex() == calc::hmMassRatio;
   if (!input && !output) {
     return;
   }
@@ -175,4 +175,4 @@ void ShowDefinition(int side) {
   w.DefinitionMemo->SetText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
 }
 
-}  // namespace humix
+}  // namespace humix::ui

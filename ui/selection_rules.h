@@ -9,7 +9,7 @@
 
 #include "ui/main_window.h"
 
-namespace humix {
+namespace humix::ui {
 
 // The handlers of a user's choice in InputMeasureList and OutputMeasureList: the line's own
 // rule, then ApplyMassRatioRule, the definition of the line's measure, and a recalculation.
@@ -36,4 +36,4 @@ void ApplyMassRatioRule();
 // into DefinitionMemo.
 void ShowDefinition(int side);
 
-}  // namespace humix
+}  // namespace humix::ui

@@ -6,7 +6,7 @@
 
 #include "ui/contact_info.h"
 
-namespace humix {
+namespace humix::ui {
 
 namespace {
 
@@ -61,4 +61,4 @@ void WebLinkLabelClick(TMainWindow&) {
   OpenMakerWebAddress();
 }
 
-}  // namespace humix
+}  // namespace humix::ui

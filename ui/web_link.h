@@ -6,7 +6,7 @@
 
 #include "ui/main_window.h"
 
-namespace humix {
+namespace humix::ui {
 
 // The address, fixed when the program is built; never taken from any input.
 QString MakerWebAddress();
@@ -23,4 +23,4 @@ void OpenInDesktopBrowser(const QString& address);
 void LogoBoxClick(TMainWindow& window);
 void WebLinkLabelClick(TMainWindow& window);
 
-}  // namespace humix
+}  // namespace humix::ui

@@ -1,6 +1,6 @@
 #include "ui/window_font.h"
 
-namespace humix {
+namespace humix::ui {
 
 QFont WindowFont() {
   QFont font(QString::fromLatin1(kWindowFontFamily));
@@ -15,4 +15,4 @@ QFont WindowFont() {
   return font;
 }
 
-}  // namespace humix
+}  // namespace humix::ui

@@ -3,7 +3,7 @@
 
 #include <QFont>
 
-namespace humix {
+namespace humix::ui {
 
 // The window's face is "MS Sans Serif" bold with a character-cell height of 12 pixels. That face
 // exists only on Windows. Its stand-in is Liberation Sans bold (Debian's fonts-liberation, which
@@ -16,4 +16,4 @@ inline constexpr int kWindowFontPixelSize = 11;  // px, em height; gives a 12 px
 
 QFont WindowFont();
 
-}  // namespace humix
+}  // namespace humix::ui

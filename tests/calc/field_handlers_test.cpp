@@ -8,7 +8,7 @@
 
 #include <string>
 
-namespace humix {
+namespace humix::calc {
 namespace {
 
 class FieldHandlers : public ::testing::Test {
@@ -116,4 +116,4 @@ TEST_F(FieldHandlers, AMissingBindingIsNoCrash) {
 }
 
 }  // namespace
-}  // namespace humix
+}  // namespace humix::calc

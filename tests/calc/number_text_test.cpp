@@ -6,7 +6,7 @@
 #include <limits>
 #include <string>
 
-namespace humix {
+namespace humix::calc {
 namespace {
 
 struct TTextRow {
@@ -56,4 +56,4 @@ TEST(GeneralFormat, SeparatorIsTheCallers) {
 }
 
 }  // namespace
-}  // namespace humix
+}  // namespace humix::calc

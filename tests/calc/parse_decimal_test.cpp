@@ -8,7 +8,7 @@
 #include <cmath>
 #include <string>
 
-namespace humix {
+namespace humix::calc {
 namespace {
 
 struct TParseRow {
@@ -112,4 +112,4 @@ TEST(ParseDecimal, DoesNotDependOnTheProcessLocale) {
 }
 
 }  // namespace
-}  // namespace humix
+}  // namespace humix::calc

@@ -7,7 +7,7 @@
 #include <limits>
 #include <string>
 
-namespace humix {
+namespace humix::calc {
 namespace {
 
 struct TUnitRow {
@@ -52,4 +52,4 @@ TEST(PressureUnitsFailure, OverflowAndUnknownUnitFail) {
 }
 
 }  // namespace
-}  // namespace humix
+}  // namespace humix::calc

@@ -8,7 +8,7 @@
 #include <limits>
 #include <string>
 
-namespace humix {
+namespace humix::calc {
 namespace {
 
 constexpr long double kAtm = 1013.246L;  // mbar
@@ -266,4 +266,4 @@ TEST(RecalculateText, DoesNotDependOnTheProcessLocale) {
 }
 
 }  // namespace
-}  // namespace humix
+}  // namespace humix::calc

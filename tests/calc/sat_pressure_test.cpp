@@ -7,7 +7,7 @@
 #include <cmath>
 #include <string>
 
-namespace humix {
+namespace humix::calc {
 namespace {
 
 // Relative agreement to seven significant digits.
@@ -137,4 +137,4 @@ TEST(SatPressure, UnderflowNearZeroKelvinIsNoFailure) {
 }
 
 }  // namespace
-}  // namespace humix
+}  // namespace humix::calc

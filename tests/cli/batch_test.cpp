@@ -12,7 +12,7 @@
 
 #include "converter_process.h"
 
-namespace humix {
+namespace humix::cli {
 namespace {
 
 struct TBatchRow {
@@ -316,4 +316,4 @@ TEST_F(BatchFiles, InputFolderIsUnreadable) {
 }
 
 }  // namespace
-}  // namespace humix
+}  // namespace humix::cli

@@ -20,7 +20,7 @@
 
 extern char** environ;
 
-namespace humix {
+namespace humix::cli {
 
 TScratchDir::TScratchDir() {
   std::string pattern = (std::filesystem::temp_directory_path() / "humix-convert-XXXXXX").string();
@@ -97,4 +97,4 @@ void ExpectRun(const TProcessResult& result, int status, const std::string& out,
   }
 }
 
-}  // namespace humix
+}  // namespace humix::cli

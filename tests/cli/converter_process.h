@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-namespace humix {
+namespace humix::cli {
 
 struct TProcessResult {
   int Status = -1;  // the exit status; -1 when the process did not exit normally
@@ -37,4 +37,4 @@ void ExpectRun(const TProcessResult& result, int status, const std::string& out,
 // Runs the converter with args (without the program name), input on its standard input.
 TProcessResult RunConverter(const std::vector<std::string>& args, const std::string& input = "");
 
-}  // namespace humix
+}  // namespace humix::cli

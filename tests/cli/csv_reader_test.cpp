@@ -9,7 +9,7 @@
 
 #include "csv_test_support.h"
 
-namespace humix {
+namespace humix::cli {
 namespace {
 
 struct TReadRow {
@@ -119,4 +119,4 @@ std::string LineEndName(const ::testing::TestParamInfo<const char*>& info) {
 INSTANTIATE_TEST_SUITE_P(LineEnds, CsvBlocks, ::testing::Values("\n", "\r\n", "\r"), LineEndName);
 
 }  // namespace
-}  // namespace humix
+}  // namespace humix::cli

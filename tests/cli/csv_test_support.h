@@ -9,7 +9,7 @@
 
 #include "cli/csv_reader.h"
 
-namespace humix {
+namespace humix::cli {
 
 struct TReadRecord {
   std::size_t Line;
@@ -37,4 +37,4 @@ inline std::ostream& operator<<(std::ostream& out, const TReadRecord& record) {
   return out;
 }
 
-}  // namespace humix
+}  // namespace humix::cli

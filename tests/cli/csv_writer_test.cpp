@@ -8,7 +8,7 @@
 
 #include "csv_test_support.h"
 
-namespace humix {
+namespace humix::cli {
 namespace {
 
 struct TWriteRow {
@@ -55,4 +55,4 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.Name); });
 
 }  // namespace
-}  // namespace humix
+}  // namespace humix::cli

@@ -5,7 +5,7 @@
 
 #include <optional>
 
-namespace humix {
+namespace humix::cli {
 namespace {
 
 struct TNameRow {
@@ -122,4 +122,4 @@ TEST(FieldNames, EveryNameMapsBackToItsField) {
 }
 
 }  // namespace
-}  // namespace humix
+}  // namespace humix::cli

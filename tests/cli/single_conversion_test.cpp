@@ -8,7 +8,7 @@
 
 #include "converter_process.h"
 
-namespace humix {
+namespace humix::cli {
 namespace {
 
 struct TSingleRow {
@@ -221,4 +221,4 @@ TEST(ConverterVersion, NamesTheProgram) {
 }
 
 }  // namespace
-}  // namespace humix
+}  // namespace humix::cli

@@ -80,7 +80,7 @@ std::string RandomText(std::mt19937_64& random) {
 
 template <typename Widget>
 Widget* PickVisible(std::initializer_list<Widget*> widgets, std::uint32_t pick,
-                    const TMainWindow& window) {
+                    const ui::TMainWindow& window) {
   std::vector<Widget*> visible;
   for (Widget* widget : widgets) {
     if (widget->isVisibleTo(window.Form)) visible.push_back(widget);
@@ -89,13 +89,13 @@ Widget* PickVisible(std::initializer_list<Widget*> widgets, std::uint32_t pick,
   return visible[pick % visible.size()];
 }
 
-TEditBox* PickEdit(const TAction& action, const TMainWindow& w) {
+ui::TEditBox* PickEdit(const TAction& action, const ui::TMainWindow& w) {
   return PickVisible({w.InputTempEdit, w.InputPressureEdit, w.InputValueEdit, w.OutputTempEdit,
                       w.OutputPressureEdit},
                      action.Pick, w);
 }
 
-TDropDownList* PickList(const TAction& action, const TMainWindow& w) {
+ui::TDropDownList* PickList(const TAction& action, const ui::TMainWindow& w) {
   return PickVisible(
       {w.InputMeasureList, w.InputPressureUnitList, w.OutputMeasureList, w.OutputPressureUnitList},
       action.Pick, w);
@@ -156,11 +156,11 @@ void Settle() {
   }
 }
 
-std::string Perform(const TAction& action, TMainWindow& window) {
+std::string Perform(const TAction& action, ui::TMainWindow& window) {
   std::string done = "nothing";
   switch (action.Kind) {
     case TActionKind::Type:
-      if (TEditBox* edit = PickEdit(action, window)) {
+      if (ui::TEditBox* edit = PickEdit(action, window)) {
         const int x = static_cast<int>(action.Where % static_cast<std::uint32_t>(edit->width()));
         QTest::mouseClick(edit, Qt::LeftButton, Qt::NoModifier, QPoint(x, edit->height() / 2));
         TypeText(*edit, action.Text);
@@ -170,7 +170,7 @@ std::string Perform(const TAction& action, TMainWindow& window) {
       break;
     case TActionKind::Backspace:
     case TActionKind::Delete:
-      if (TEditBox* edit = PickEdit(action, window)) {
+      if (ui::TEditBox* edit = PickEdit(action, window)) {
         const bool back = action.Kind == TActionKind::Backspace;
         for (int i = 0; i < action.Count; ++i) {
           QTest::keyClick(edit, back ? Qt::Key_Backspace : Qt::Key_Delete);
@@ -180,14 +180,14 @@ std::string Perform(const TAction& action, TMainWindow& window) {
       }
       break;
     case TActionKind::ClearAll:
-      if (TEditBox* edit = PickEdit(action, window)) {
+      if (ui::TEditBox* edit = PickEdit(action, window)) {
         QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClick(edit, Qt::Key_Backspace);
         done = "Ctrl+A, Backspace in " + Name(*edit);
       }
       break;
     case TActionKind::MoveCursor:
-      if (TEditBox* edit = PickEdit(action, window)) {
+      if (ui::TEditBox* edit = PickEdit(action, window)) {
         const Qt::Key key = kCursorKeys[action.Where % kCursorKeys.size()];
         QTest::keyClick(edit, key);
         static constexpr std::array<const char*, 4> kKeyNames = {"Home", "End", "Left", "Right"};
@@ -195,7 +195,7 @@ std::string Perform(const TAction& action, TMainWindow& window) {
       }
       break;
     case TActionKind::Paste:
-      if (TEditBox* edit = PickEdit(action, window)) {
+      if (ui::TEditBox* edit = PickEdit(action, window)) {
         QApplication::clipboard()->setText(QString::fromUtf8(action.Text));
         if (action.Whole) QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
@@ -204,7 +204,7 @@ std::string Perform(const TAction& action, TMainWindow& window) {
       }
       break;
     case TActionKind::ListKey:
-      if (TDropDownList* list = PickList(action, window)) {
+      if (ui::TDropDownList* list = PickList(action, window)) {
         const Qt::Key key = kListKeys[action.Where % kListKeys.size()];
         QTest::keyClick(list, key);
         static constexpr std::array<const char*, 6> kKeyNames = {"Up",  "Down",   "Home",
@@ -213,7 +213,7 @@ std::string Perform(const TAction& action, TMainWindow& window) {
       }
       break;
     case TActionKind::ListPopup:
-      if (TDropDownList* list = PickList(action, window)) {
+      if (ui::TDropDownList* list = PickList(action, window)) {
         const int entry =
             static_cast<int>(action.Where % static_cast<std::uint32_t>(list->count()));
         list->showPopup();
@@ -230,7 +230,7 @@ std::string Perform(const TAction& action, TMainWindow& window) {
       }
       break;
     case TActionKind::RadioClick: {
-      TRadioButton* radio = action.Pick % 2 == 0 ? window.WmoRadio : window.GoffGratchRadio;
+      ui::TRadioButton* radio = action.Pick % 2 == 0 ? window.WmoRadio : window.GoffGratchRadio;
       QTest::mouseClick(radio, Qt::LeftButton, Qt::NoModifier, radio->rect().center());
       done = "click " + Name(*radio);
       break;

@@ -41,7 +41,7 @@ std::vector<TAction> DrawActions(std::uint64_t seed, int count);
 // Carries the action out on the window, lets every posted event run, and returns what was done
 // as a person would read it ("type \"1,5\" into InputValueEdit at x 40"), naming the control
 // the action reached; "nothing" when no control of its kind was visible.
-std::string Perform(const TAction& action, TMainWindow& window);
+std::string Perform(const TAction& action, ui::TMainWindow& window);
 
 // Lets every posted event run (the lists' queued handlers included).
 void Settle();

@@ -92,10 +92,10 @@ TOutcome Run(const std::vector<TAction>& actions, const TSetup& setup) {
 
   unexpectedMessages.clear();
   previousHandler = qInstallMessageHandler(CollectMessage);
-  InitResources();
-  CalcState = TCalcState{};  // as at program start
-  CreateMainWindow();
-  TMainWindow& window = *MainWindow;
+  res::InitResources();
+  ui::CalcState = calc::TCalcState{};  // as at program start
+  ui::CreateMainWindow();
+  ui::TMainWindow& window = *ui::MainWindow;
   TWindowModel model(window);
   window.Form->show();
   window.Form->activateWindow();
@@ -161,23 +161,25 @@ TOutcome Run(const std::vector<TAction>& actions, const TSetup& setup) {
     window.Form->close();
     Settle();
     if (setup.Kind != TSetup::TKind::Folder &&
-        SettingsBytes() != QByteArray(CalcState.Formula == kFormulaWmo ? "0\r\n" : "1\r\n")) {
+        SettingsBytes() !=
+            QByteArray(ui::CalcState.Formula == calc::kFormulaWmo ? "0\r\n" : "1\r\n")) {
       outcome.FailedAt = static_cast<int>(actions.size());
       outcome.Failure = "after closing, the settings file does not hold the formula choice";
     }
   }
-  delete MainWindow->Form;
+  delete ui::MainWindow->Form;
   if (outcome.Failure.empty()) {
     // The next start reads the choice back (a folder in the file's place: the default).
-    const TFormulaChoice saved =
-        setup.Kind == TSetup::TKind::Folder ? kFormulaGoffGratch : CalcState.Formula;
-    CalcState = TCalcState{};
-    CreateMainWindow();
-    if (CalcState.Formula != saved || MainWindow->WmoRadio->Checked() != (saved == kFormulaWmo)) {
+    const calc::TFormulaChoice saved =
+        setup.Kind == TSetup::TKind::Folder ? calc::kFormulaGoffGratch : ui::CalcState.Formula;
+    ui::CalcState = calc::TCalcState{};
+    ui::CreateMainWindow();
+    if (ui::CalcState.Formula != saved ||
+        ui::MainWindow->WmoRadio->Checked() != (saved == calc::kFormulaWmo)) {
       outcome.FailedAt = static_cast<int>(actions.size());
       outcome.Failure = "the next start does not read the saved formula choice";
     }
-    delete MainWindow->Form;
+    delete ui::MainWindow->Form;
   }
   qInstallMessageHandler(previousHandler);
   QDir::setCurrent(previous);
@@ -266,7 +268,7 @@ void MonkeyTest::randomActions() {
       "seed %llu: %zu actions run (%zu found no visible control, %zu Tabs without focus), "
       "decimal separator \"%s\"\n",
       static_cast<unsigned long long>(seed), outcome.Done.size(), reachedNothing, tabsWithoutFocus,
-      DecimalSeparator.c_str());
+      ui::DecimalSeparator.c_str());
   if (outcome.Failure.empty()) return;
 
   const std::vector<TAction> failing(

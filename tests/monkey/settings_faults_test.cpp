@@ -66,8 +66,8 @@ std::string Show(const TEntry& entry) {
 }
 
 // The choice's line as a save writes it.
-TEntry Saved(TFormulaChoice formula) {
-  return {TEntry::TKind::File, formula == kFormulaWmo ? "0\r\n" : "1\r\n"};
+TEntry Saved(calc::TFormulaChoice formula) {
+  return {TEntry::TKind::File, formula == calc::kFormulaWmo ? "0\r\n" : "1\r\n"};
 }
 
 // Messages from Qt while a window runs: the program reports nothing, so any counts.
@@ -87,9 +87,9 @@ void Settle() {
 }
 
 // The dew point that 50 % relative humidity at 20 °C and 1 atm gives under each formula set.
-QString DewPointText(TFormulaChoice formula) {
-  QString text = formula == kFormulaWmo ? QStringLiteral("9.271") : QStringLiteral("9.272");
-  return text.replace(QLatin1Char('.'), QString::fromStdString(DecimalSeparator));
+QString DewPointText(calc::TFormulaChoice formula) {
+  QString text = formula == calc::kFormulaWmo ? QStringLiteral("9.271") : QStringLiteral("9.272");
+  return text.replace(QLatin1Char('.'), QString::fromStdString(ui::DecimalSeparator));
 }
 
 // The faults made while the window runs, or before it starts.
@@ -97,7 +97,7 @@ enum TFault { kFolderInPlace, kReplacedByFile, kReplacedByFolder, kDeleted };
 
 // How a run treats the file.
 struct TPlan {
-  TFormulaChoice StartFormula = kFormulaGoffGratch;  // what the file gives at start-up
+  calc::TFormulaChoice StartFormula = calc::kFormulaGoffGratch;  // what the file gives at start-up
   bool SavesReachTheFile = true;            // false: the file stays as it stands after the fault
   std::function<void()> FaultWhileRunning;  // done after start-up, before the first click
 };
@@ -111,17 +111,17 @@ std::string RunWindow(const TPlan& plan) {
   };
   messages.clear();
   previousHandler = qInstallMessageHandler(CollectMessage);
-  InitResources();
-  CalcState = TCalcState{};
-  CreateMainWindow();
-  TMainWindow& w = *MainWindow;
+  res::InitResources();
+  ui::CalcState = calc::TCalcState{};
+  ui::CreateMainWindow();
+  ui::TMainWindow& w = *ui::MainWindow;
   w.Form->show();
   Settle();
 
-  expect(CalcState.Formula == plan.StartFormula,
-         "start-up chose the formula " + std::to_string(CalcState.Formula));
-  expect(w.WmoRadio->Checked() == (plan.StartFormula == kFormulaWmo) &&
-             w.GoffGratchRadio->Checked() == (plan.StartFormula == kFormulaGoffGratch),
+  expect(ui::CalcState.Formula == plan.StartFormula,
+         "start-up chose the formula " + std::to_string(ui::CalcState.Formula));
+  expect(w.WmoRadio->Checked() == (plan.StartFormula == calc::kFormulaWmo) &&
+             w.GoffGratchRadio->Checked() == (plan.StartFormula == calc::kFormulaGoffGratch),
          "start-up checked the other radio button");
   if (plan.FaultWhileRunning) plan.FaultWhileRunning();
   const TEntry afterFault = ReadEntry();
@@ -134,14 +134,14 @@ std::string RunWindow(const TPlan& plan) {
   expect(w.ResultEdit->text() == DewPointText(plan.StartFormula),
          "the dew point reads \"" + w.ResultEdit->text().toStdString() + "\"");
 
-  TFormulaChoice last = plan.StartFormula;
-  for (TRadioButton* radio : {w.WmoRadio, w.GoffGratchRadio, w.WmoRadio, w.GoffGratchRadio}) {
+  calc::TFormulaChoice last = plan.StartFormula;
+  for (ui::TRadioButton* radio : {w.WmoRadio, w.GoffGratchRadio, w.WmoRadio, w.GoffGratchRadio}) {
     QTest::mouseClick(radio, Qt::LeftButton, Qt::NoModifier, radio->rect().center());
     Settle();
-    last = radio == w.WmoRadio ? kFormulaWmo : kFormulaGoffGratch;
+    last = radio == w.WmoRadio ? calc::kFormulaWmo : calc::kFormulaGoffGratch;
     const std::string clicked = radio->objectName().toStdString();
-    expect(CalcState.Formula == last,
-           "after a click on " + clicked + " the formula is " + std::to_string(CalcState.Formula));
+    expect(ui::CalcState.Formula == last, "after a click on " + clicked + " the formula is " +
+                                              std::to_string(ui::CalcState.Formula));
     expect(w.ResultEdit->text() == DewPointText(last),
            "after a click on " + clicked + " the dew point reads \"" +
                w.ResultEdit->text().toStdString() + "\"");
@@ -158,16 +158,16 @@ std::string RunWindow(const TPlan& plan) {
            std::string("a window besides the calculator was shown: ") +
                top->metaObject()->className());
   }
-  delete MainWindow->Form;
+  delete ui::MainWindow->Form;
   qInstallMessageHandler(previousHandler);
   expect(messages.empty(), "messages were written: " + messages);
   return failures;
 }
 
 // The formula the next start chooses for what the settings name holds.
-TFormulaChoice NextStartFormula(const TEntry& entry) {
-  if (entry.Kind != TEntry::TKind::File) return kFormulaGoffGratch;
-  return entry.Bytes.startsWith('0') ? kFormulaWmo : kFormulaGoffGratch;
+calc::TFormulaChoice NextStartFormula(const TEntry& entry) {
+  if (entry.Kind != TEntry::TKind::File) return calc::kFormulaGoffGratch;
+  return entry.Bytes.startsWith('0') ? calc::kFormulaWmo : calc::kFormulaGoffGratch;
 }
 
 // The read-only child's exit status when the system does not let it make the fault (no mount
@@ -202,7 +202,7 @@ int RunReadOnlyChild(const char* folder, const char* what, int startFormula) {
   char* argv[] = {name, nullptr};
   QApplication app(argc, argv);
   TPlan plan;
-  plan.StartFormula = static_cast<TFormulaChoice>(startFormula);
+  plan.StartFormula = static_cast<calc::TFormulaChoice>(startFormula);
   plan.SavesReachTheFile = false;
   const std::string failures = RunWindow(plan);
   std::fputs(failures.c_str(), stdout);
@@ -227,14 +227,14 @@ class SettingsFaultsTest : public QObject {
 
 void SettingsFaultsTest::CheckNextStart() {
   const TEntry entry = ReadEntry();
-  InitResources();
-  CalcState = TCalcState{};
-  CreateMainWindow();
-  const TFormulaChoice formula = CalcState.Formula;
-  const bool wmoChecked = MainWindow->WmoRadio->Checked();
-  delete MainWindow->Form;
+  res::InitResources();
+  ui::CalcState = calc::TCalcState{};
+  ui::CreateMainWindow();
+  const calc::TFormulaChoice formula = ui::CalcState.Formula;
+  const bool wmoChecked = ui::MainWindow->WmoRadio->Checked();
+  delete ui::MainWindow->Form;
   QCOMPARE(static_cast<int>(formula), static_cast<int>(NextStartFormula(entry)));
-  QCOMPARE(wmoChecked, formula == kFormulaWmo);
+  QCOMPARE(wmoChecked, formula == calc::kFormulaWmo);
 }
 
 void SettingsFaultsTest::readOnly_data() {
@@ -258,7 +258,8 @@ void SettingsFaultsTest::readOnly() {
     QFile file(dir.filePath(kSettingsName));
     QVERIFY(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
   }
-  const TFormulaChoice start = withFile && bytes.startsWith('0') ? kFormulaWmo : kFormulaGoffGratch;
+  const calc::TFormulaChoice start =
+      withFile && bytes.startsWith('0') ? calc::kFormulaWmo : calc::kFormulaGoffGratch;
 
   QProcess child;
   child.setProcessChannelMode(QProcess::MergedChannels);
@@ -301,13 +302,13 @@ void SettingsFaultsTest::faultWhileRunning() {
   TPlan plan;
   if (fault == kFolderInPlace) {
     QVERIFY(QDir().mkdir(kSettingsName));
-    plan.StartFormula = kFormulaGoffGratch;  // a folder counts as no file
+    plan.StartFormula = calc::kFormulaGoffGratch;  // a folder counts as no file
     plan.SavesReachTheFile = false;
   } else {
     QFile file(kSettingsName);
     QVERIFY(file.open(QIODevice::WriteOnly) && file.write("0\r\n") == 3);
     file.close();
-    plan.StartFormula = kFormulaWmo;
+    plan.StartFormula = calc::kFormulaWmo;
     plan.SavesReachTheFile = fault != kReplacedByFolder;
     plan.FaultWhileRunning = [fault] {
       QFile::remove(kSettingsName);

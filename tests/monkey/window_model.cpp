@@ -1,7 +1,6 @@
 #include "window_model.h"
 
 #include <QApplication>
-#include <QRegularExpression>
 
 #include <algorithm>
 #include <array>
@@ -12,14 +11,15 @@
 #include "calc/parse_decimal.h"
 #include "calc/pressure_unit.h"
 #include "calc/recalculate.h"
+#include "tests/support/result_text.h"
 #include "ui/measure_definition.h"
 
 namespace humix::monkey {
 
 namespace {
 
-constexpr int kMassRatio = hmMassRatio;  // the measure whose rule reaches across both lines
-constexpr int kAtmIndex = puAtm;         // the unit a fixed pressure is set to
+constexpr int kMassRatio = calc::hmMassRatio;  // the measure whose rule reaches across both lines
+constexpr int kAtmIndex = calc::puAtm;         // the unit a fixed pressure is set to
 constexpr long double kAtmMbar = 1013.246L;
 
 // The pressure label's text after the line's temperature was shown or hidden.
@@ -30,32 +30,21 @@ std::string Utf8(const QString& text) {
   return text.toStdString();
 }
 
-// A result the engine can show, with the locale's decimal separator.
-bool IsResultText(const QString& text) {
-  const QString separator = QRegularExpression::escape(QString::fromStdString(DecimalSeparator));
-  static const QString kPattern =
-      QStringLiteral("^(-?(0|[1-9][0-9]*)(%1[0-9]*[1-9])?|-?[1-9](%1[0-9]*[1-9])?E-?[1-9][0-9]*)$");
-  const QRegularExpression number(kPattern.arg(separator));
-  return text == QString::fromUtf8(kOutOfRangeText.data(), kOutOfRangeText.size()) ||
-         text == QString::fromUtf8(kErrorText.data(), kErrorText.size()) ||
-         number.match(text).hasMatch();
-}
-
 // The value a field's handler stores for its text, or nothing when the field keeps its value.
-std::optional<long double> TemperatureFor(const TEditBox& edit) {
-  const auto value = TryParseDecimal(edit.Utf8Text(), DecimalSeparator);
+std::optional<long double> TemperatureFor(const ui::TEditBox& edit) {
+  const auto value = calc::TryParseDecimal(edit.Utf8Text(), ui::DecimalSeparator);
   if (!value) return std::nullopt;
-  return *value + kCelsiusToKelvin;
+  return *value + calc::kCelsiusToKelvin;
 }
 
-std::optional<long double> PressureFor(const TEditBox& edit, const TDropDownList& units) {
-  const auto value = TryParseDecimal(edit.Utf8Text(), DecimalSeparator);
-  if (!value || units.SelectedIndex() < 0 || units.SelectedIndex() >= kPressureUnitCount) {
+std::optional<long double> PressureFor(const ui::TEditBox& edit, const ui::TDropDownList& units) {
+  const auto value = calc::TryParseDecimal(edit.Utf8Text(), ui::DecimalSeparator);
+  if (!value || units.SelectedIndex() < 0 || units.SelectedIndex() >= calc::kPressureUnitCount) {
     return std::nullopt;
   }
   try {
-    return PressureToMbar(*value, units.SelectedIndex()).Value();
-  } catch (const TCalcFailure&) {
+    return calc::PressureToMbar(*value, units.SelectedIndex()).Value();
+  } catch (const calc::TCalcFailure&) {
     return std::nullopt;  // beyond the extended range in millibar
   }
 }
@@ -71,7 +60,7 @@ void Expect(std::string& failures, bool holds, const std::string& what) {
 }
 
 // The controls that take the focus, in creation order.
-std::array<QWidget*, 11> TabCycle(const TMainWindow& w) {
+std::array<QWidget*, 11> TabCycle(const ui::TMainWindow& w) {
   return {
       w.InputMeasureList,       w.InputTempEdit,     w.InputPressureEdit, w.InputPressureUnitList,
       w.InputValueEdit,         w.OutputMeasureList, w.OutputTempEdit,    w.OutputPressureEdit,
@@ -80,7 +69,7 @@ std::array<QWidget*, 11> TabCycle(const TMainWindow& w) {
 
 }  // namespace
 
-QWidget* TabTarget(const TMainWindow& window, QWidget* from, bool backwards) {
+QWidget* TabTarget(const ui::TMainWindow& window, QWidget* from, bool backwards) {
   const auto cycle = TabCycle(window);
   const auto at = std::find(cycle.begin(), cycle.end(), from);
   if (at == cycle.end()) return nullptr;
@@ -94,9 +83,9 @@ QWidget* TabTarget(const TMainWindow& window, QWidget* from, bool backwards) {
   return from;
 }
 
-TWindowModel::TWindowModel(TMainWindow& w) {
+TWindowModel::TWindowModel(ui::TMainWindow& w) {
   for (const int side : {1, 2}) {
-    TDropDownList* list = side == 1 ? w.InputMeasureList : w.OutputMeasureList;
+    ui::TDropDownList* list = side == 1 ? w.InputMeasureList : w.OutputMeasureList;
     list->OnSelectionChange = [this, side, &w, handler = list->OnSelectionChange] {
       handler();
       MeasureChosen(side, w);
@@ -105,12 +94,12 @@ TWindowModel::TWindowModel(TMainWindow& w) {
   }
   struct TTemperature {
     const char* Name;
-    TEditBox* Edit;
+    ui::TEditBox* Edit;
     long double& Field;
   };
   for (const TTemperature& t :
-       {TTemperature{"InputTempK", w.InputTempEdit, CalcState.InputTempK},
-        TTemperature{"OutputTempK", w.OutputTempEdit, CalcState.OutputTempK}}) {
+       {TTemperature{"InputTempK", w.InputTempEdit, ui::CalcState.InputTempK},
+        TTemperature{"OutputTempK", w.OutputTempEdit, ui::CalcState.OutputTempK}}) {
     t.Edit->OnChange = [this, t, handler = t.Edit->OnChange] {
       const long double before = t.Field;
       handler();
@@ -118,21 +107,21 @@ TWindowModel::TWindowModel(TMainWindow& w) {
     };
   }
   w.InputValueEdit->OnChange = [this, &w, handler = w.InputValueEdit->OnChange] {
-    const long double before = CalcState.InputValue;
+    const long double before = ui::CalcState.InputValue;
     handler();
-    FieldRead("InputValue", before, CalcState.InputValue,
-              TryParseDecimal(w.InputValueEdit->Utf8Text(), DecimalSeparator));
+    FieldRead("InputValue", before, ui::CalcState.InputValue,
+              calc::TryParseDecimal(w.InputValueEdit->Utf8Text(), ui::DecimalSeparator));
   };
   struct TPressure {
     const char* Name;
-    TEditBox* Edit;
-    TDropDownList* Units;
+    ui::TEditBox* Edit;
+    ui::TDropDownList* Units;
     long double& Field;
   };
   for (const TPressure& p : {TPressure{"InputPressure", w.InputPressureEdit,
-                                       w.InputPressureUnitList, CalcState.InputPressure},
+                                       w.InputPressureUnitList, ui::CalcState.InputPressure},
                              TPressure{"OutputPressure", w.OutputPressureEdit,
-                                       w.OutputPressureUnitList, CalcState.OutputPressure}}) {
+                                       w.OutputPressureUnitList, ui::CalcState.OutputPressure}}) {
     auto wrap = [this, p](std::function<void()> handler) {
       return [this, p, handler] {
         const long double before = p.Field;
@@ -156,24 +145,24 @@ void TWindowModel::FieldRead(const char* name, long double before, long double a
 
 void TWindowModel::ApplyLineRule(TLine& line, int measure) {
   switch (measure) {
-    case hmRelHumWaterIce:
-    case hmRelHumWater:
-    case hmMassConcentration:
-    case hmWetBulb:
+    case calc::hmRelHumWaterIce:
+    case calc::hmRelHumWater:
+    case calc::hmMassConcentration:
+    case calc::hmWetBulb:
       line.TemperatureShown = true;
       line.PressureShown = true;
       break;
-    case hmDewFrostPoint:
-    case hmDewPoint:
-    case hmPartialPressure:
+    case calc::hmDewFrostPoint:
+    case calc::hmDewPoint:
+    case calc::hmPartialPressure:
       line.TemperatureShown = false;
       line.PressureShown = true;
       break;
-    case hmVolumeFraction:
+    case calc::hmVolumeFraction:
       line.TemperatureShown = false;
       line.PressureShown = false;  // fixed at one atmosphere
       break;
-    case hmMassRatio:
+    case calc::hmMassRatio:
       line.TemperatureShown = false;  // the pressure is left to the mass-ratio rule
       break;
     default:
@@ -181,7 +170,7 @@ void TWindowModel::ApplyLineRule(TLine& line, int measure) {
   }
 }
 
-void TWindowModel::MeasureChosen(int side, const TMainWindow& window) {
+void TWindowModel::MeasureChosen(int side, const ui::TMainWindow& window) {
   const int in = window.InputMeasureList->SelectedIndex();
   const int out = window.OutputMeasureList->SelectedIndex();
   ApplyLineRule(side == 1 ? input_ : output_, side == 1 ? in : out);
@@ -192,36 +181,37 @@ void TWindowModel::MeasureChosen(int side, const TMainWindow& window) {
   definitionSide_ = side;
 }
 
-std::optional<std::string> TWindowModel::Check(const TMainWindow& w) {
+std::optional<std::string> TWindowModel::Check(const ui::TMainWindow& w) {
   std::string failures;
-  const TCalcState state = CalcState;
+  const calc::TCalcState state = ui::CalcState;
 
   // The result: a text the engine gives, and the one for the state and the measures shown.
   const QString result = w.ResultEdit->text();
-  Expect(failures, IsResultText(result),
+  Expect(failures, support::IsResultText(result.toStdString(), ui::DecimalSeparator),
          "the result \"" + Utf8(result) + "\" is not a result text");
-  TCalcState copy = state;
+  calc::TCalcState copy = state;
   const std::string recomputed =
-      Recalculate(copy, w.InputMeasureList->SelectedIndex(), w.OutputMeasureList->SelectedIndex(),
-                  DecimalSeparator);
+      calc::Recalculate(copy, w.InputMeasureList->SelectedIndex(),
+                        w.OutputMeasureList->SelectedIndex(), ui::DecimalSeparator);
   Expect(failures, Utf8(result) == recomputed,
          "the result \"" + Utf8(result) + "\" is not the state's \"" + recomputed + "\"");
 
   // The formula: the radio button checked, exactly one of them.
   Expect(failures, w.WmoRadio->Checked() != w.GoffGratchRadio->Checked(),
          "not exactly one formula radio button is checked");
-  Expect(failures, state.Formula == (w.WmoRadio->Checked() ? kFormulaWmo : kFormulaGoffGratch),
+  Expect(failures,
+         state.Formula == (w.WmoRadio->Checked() ? calc::kFormulaWmo : calc::kFormulaGoffGratch),
          "Formula " + std::to_string(state.Formula) + " is not the checked radio button's");
 
   // The fields each line's history of choices leaves visible.
   struct TLineControls {
     const char* Name;
     const TLine& Model;
-    TLabel* TempLabel;
-    TEditBox* TempEdit;
-    TLabel* PressureLabel;
-    TEditBox* PressureEdit;
-    TDropDownList* Units;
+    ui::TLabel* TempLabel;
+    ui::TEditBox* TempEdit;
+    ui::TLabel* PressureLabel;
+    ui::TEditBox* PressureEdit;
+    ui::TDropDownList* Units;
   };
   const std::array<TLineControls, 2> lines = {{
       {"input", input_, w.InputTempLabel, w.InputTempEdit, w.InputPressureLabel,
@@ -254,8 +244,9 @@ std::optional<std::string> TWindowModel::Check(const TMainWindow& w) {
   }
 
   // The definition of the measure chosen last.
-  const TDropDownList* chosenLast = definitionSide_ == 1 ? w.InputMeasureList : w.OutputMeasureList;
-  const std::string_view definition = MeasureDefinition(chosenLast->SelectedIndex());
+  const ui::TDropDownList* chosenLast =
+      definitionSide_ == 1 ? w.InputMeasureList : w.OutputMeasureList;
+  const std::string_view definition = ui::MeasureDefinition(chosenLast->SelectedIndex());
   Expect(failures, Utf8(w.DefinitionMemo->Text()) == definition,
          "the definition is not that of the measure chosen last");
 
@@ -270,7 +261,7 @@ std::optional<std::string> TWindowModel::Check(const TMainWindow& w) {
   atRest("InputTempK", state.InputTempK, TemperatureFor(*w.InputTempEdit));
   atRest("OutputTempK", state.OutputTempK, TemperatureFor(*w.OutputTempEdit));
   atRest("InputValue", state.InputValue,
-         TryParseDecimal(w.InputValueEdit->Utf8Text(), DecimalSeparator));
+         calc::TryParseDecimal(w.InputValueEdit->Utf8Text(), ui::DecimalSeparator));
   atRest("InputPressure", state.InputPressure,
          PressureFor(*w.InputPressureEdit, *w.InputPressureUnitList));
   atRest("OutputPressure", state.OutputPressure,

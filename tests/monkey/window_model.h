@@ -15,17 +15,17 @@ namespace humix::monkey {
 // The control that Tab (or Shift+Tab, backwards) from `from` must reach: the next control of
 // the cycle in creation order that is visible and enabled, wrapping around; nullptr when `from`
 // is not in the cycle.
-QWidget* TabTarget(const TMainWindow& window, QWidget* from, bool backwards);
+QWidget* TabTarget(const ui::TMainWindow& window, QWidget* from, bool backwards);
 
 class TWindowModel {
  public:
   // Starts from the window as start-up leaves it (every field visible, the output line's
   // definition shown) and follows it from then on: wraps the handlers of the measure lists, the
   // number fields and the unit lists, so that the model sees every run of them.
-  explicit TWindowModel(TMainWindow& window);
+  explicit TWindowModel(ui::TMainWindow& window);
 
   // Every disagreement between the window and the model since the previous check, or nothing.
-  std::optional<std::string> Check(const TMainWindow& window);
+  std::optional<std::string> Check(const ui::TMainWindow& window);
 
   // How often a measure list's handler has run.
   int MeasureHandlerRuns() const { return measureHandlerRuns_; }
@@ -37,7 +37,7 @@ class TWindowModel {
   };
 
   // A measure list's handler has run: side 1 the input line, 2 the output line.
-  void MeasureChosen(int side, const TMainWindow& window);
+  void MeasureChosen(int side, const ui::TMainWindow& window);
   void ApplyLineRule(TLine& line, int measure);
   // A field's handler has run: the state field must hold what the text gives, or what it held
   // before when the text does not read.

@@ -123,7 +123,7 @@ void PanelPaintTest::initTestCase() {
   text.close();
 
   // The real logo with an impossible pixel depth (3 bits) in its header.
-  QFile logo(QString::fromLatin1(humix::kLogoResource));
+  QFile logo(QString::fromLatin1(humix::ui::kLogoResource));
   QVERIFY(logo.open(QIODevice::ReadOnly));
   QByteArray bytes = logo.readAll();
   constexpr int kBitCountOffset = 14 + 14;  // bytes, bits per pixel in the bitmap header
@@ -156,7 +156,7 @@ void PanelPaintTest::panelFrameOnOwnEdges_data() {
 void PanelPaintTest::panelFrameOnOwnEdges() {
   QFETCH(QSize, firstSize);
   QFETCH(QSize, size);
-  PaintProbe panel(humix::PaintFramedPanel);
+  PaintProbe panel(humix::ui::PaintFramedPanel);
   panel.resize(firstSize);
   panel.Shot();
   panel.resize(size);
@@ -174,7 +174,7 @@ void PanelPaintTest::logoBox_data() {
   QTest::addColumn<QColor>("background");
   QTest::addColumn<QString>("resource");
   QTest::addColumn<bool>("drawn");
-  const QString logo = QString::fromLatin1(humix::kLogoResource);
+  const QString logo = QString::fromLatin1(humix::ui::kLogoResource);
   QTest::newRow("window's box 70x70") << QSize(70, 70) << kGreen << logo << true;
   QTest::newRow("larger box 100x90 shows its background")
       << QSize(100, 90) << kGreen << logo << true;
@@ -202,7 +202,7 @@ void PanelPaintTest::logoBox() {
     QCOMPARE(logo->size(), QSize(60, 60));
   }
   PaintProbe box([&](QPainter& canvas, const QRect& client) {
-    humix::PaintLogoBox(canvas, client, background, resource);
+    humix::ui::PaintLogoBox(canvas, client, background, resource);
   });
   box.resize(size);
   ExpectPixels(box.Shot(), size,
@@ -214,7 +214,7 @@ void PanelPaintTest::logoBox() {
 void PanelPaintTest::logoReadAfreshAtEveryPaint() {
   const QString path = scratch_.filePath(QStringLiteral("changing-logo.bmp"));
   PaintProbe box([&path](QPainter& canvas, const QRect& client) {
-    humix::PaintLogoBox(canvas, client, kGreen, path);
+    humix::ui::PaintLogoBox(canvas, client, kGreen, path);
   });
   box.resize(kLogoFrameSide, kLogoFrameSide);
   const QSize size(kLogoFrameSide, kLogoFrameSide);
@@ -238,7 +238,7 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
   }
   QApplication app(argc, argv);
-  humix::InitResources();
+  humix::res::InitResources();
   PanelPaintTest test;
   return QTest::qExec(&test, argc, argv);
 }

@@ -198,7 +198,7 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
   }
   QGuiApplication app(argc, argv);
-  humix::InitResources();
+  humix::res::InitResources();
   ResourcesTest test;
   return QTest::qExec(&test, argc, argv);
 }

@@ -25,15 +25,16 @@ struct TGrowthRow {
   bool WaterOnly;  // how the measure takes the saturation pressure
 };
 
-class DewPointGrowth : public ::testing::TestWithParam<std::tuple<TGrowthRow, TFormulaChoice>> {};
+class DewPointGrowth
+    : public ::testing::TestWithParam<std::tuple<TGrowthRow, calc::TFormulaChoice>> {};
 
 TEST_P(DewPointGrowth, NeverFallsAsThePartialPressureRises) {
   const auto& [row, formula] = GetParam();
   std::mt19937_64 random = SeededGenerator(std::string(row.Name) + std::to_string(formula));
   const long double lowest =
-      SatPressure(formula, row.WaterOnly, kShownLowC + kCelsiusToKelvin).Value();
+      calc::SatPressure(formula, row.WaterOnly, kShownLowC + calc::kCelsiusToKelvin).Value();
   const long double highest =
-      SatPressure(formula, row.WaterOnly, kShownHighC + kCelsiusToKelvin).Value();
+      calc::SatPressure(formula, row.WaterOnly, kShownHighC + calc::kCelsiusToKelvin).Value();
 
   // Spread evenly in the logarithm: the pressures span more than ten decades.
   std::vector<long double> pressures;
@@ -41,8 +42,10 @@ TEST_P(DewPointGrowth, NeverFallsAsThePartialPressureRises) {
     pressures.push_back(std::exp(Uniform(random, std::log(lowest), std::log(highest))));
   }
   // And densely across 0 °C, where over water or ice the saturation pressure changes formula.
-  const long double belowIce = SatPressure(formula, row.WaterOnly, kCelsiusToKelvin - 0.2L).Value();
-  const long double aboveIce = SatPressure(formula, row.WaterOnly, kCelsiusToKelvin + 0.2L).Value();
+  const long double belowIce =
+      calc::SatPressure(formula, row.WaterOnly, calc::kCelsiusToKelvin - 0.2L).Value();
+  const long double aboveIce =
+      calc::SatPressure(formula, row.WaterOnly, calc::kCelsiusToKelvin + 0.2L).Value();
   for (int i = 0; i < kStatesPerRow / 2; ++i)
     pressures.push_back(Uniform(random, belowIce, aboveIce));
   std::sort(pressures.begin(), pressures.end());
@@ -53,13 +56,13 @@ TEST_P(DewPointGrowth, NeverFallsAsThePartialPressureRises) {
     // Equal total pressures carry the partial pressure unchanged; the temperatures play no part.
     TConditions conditions = RandomConditions(random);
     conditions.OutputPressure = conditions.InputPressure;
-    long double dewPoint = 0;
-    const std::string text =
-        Convert(formula, hmPartialPressure, e, row.Measure, conditions, &dewPoint);
-    ASSERT_TRUE(IsNumber(text)) << static_cast<double>(e) << " mbar: " << text;
+    const calc::TOutcome outcome =
+        Convert(formula, calc::hmPartialPressure, e, row.Measure, conditions);
+    ASSERT_TRUE(IsNumber(outcome)) << static_cast<double>(e) << " mbar: " << Shown(outcome);
+    const long double dewPoint = outcome.Value;
     EXPECT_GE(dewPoint, previous) << static_cast<double>(previousPressure) << " mbar gives "
                                   << static_cast<double>(previous) << ", " << static_cast<double>(e)
-                                  << " mbar " << text;
+                                  << " mbar " << Shown(outcome);
     previous = dewPoint;
     previousPressure = e;
   }
@@ -67,9 +70,9 @@ TEST_P(DewPointGrowth, NeverFallsAsThePartialPressureRises) {
 
 INSTANTIATE_TEST_SUITE_P(
     Measures, DewPointGrowth,
-    ::testing::Combine(::testing::Values(TGrowthRow{"DewPoint", hmDewPoint, true},
-                                         TGrowthRow{"DewFrostPoint", hmDewFrostPoint, false}),
-                       ::testing::Values(kFormulaWmo, kFormulaGoffGratch)),
+    ::testing::Combine(::testing::Values(TGrowthRow{"DewPoint", calc::hmDewPoint, true},
+                                         TGrowthRow{"DewFrostPoint", calc::hmDewFrostPoint, false}),
+                       ::testing::Values(calc::kFormulaWmo, calc::kFormulaGoffGratch)),
     [](const auto& info) { return RowAndFormulaName(info); });
 
 }  // namespace

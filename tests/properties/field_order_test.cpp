@@ -28,14 +28,14 @@ enum TField { fInputTemp, fOutputTemp, fInputValue, fInputPressure, fOutputPress
 struct TEdit {
   TField Field;
   std::string Text;
-  std::int32_t Unit = puMbar;
+  std::int32_t Unit = calc::puMbar;
 };
 
 // Texts that are not numbers: the field keeps its last good value.
 constexpr std::array<const char*, 6> kNotNumbers = {"", "-", "1 000", "abc", "1,000.5", "20°"};
 
 // Realistic pressures in each unit: 700 to 1100 mbar.
-constexpr std::array<std::array<long double, 2>, kPressureUnitCount> kPressureRanges = {{
+constexpr std::array<std::array<long double, 2>, calc::kPressureUnitCount> kPressureRanges = {{
     {0.714L, 1.121L},  // kgf/cm²
     {525, 825},        // mmHg
     {700, 1100},       // mbar
@@ -44,7 +44,7 @@ constexpr std::array<std::array<long double, 2>, kPressureUnitCount> kPressureRa
 }};
 
 // Realistic input values of each measure.
-constexpr std::array<std::array<long double, 2>, kMeasureCount> kValueRanges = {{
+constexpr std::array<std::array<long double, 2>, calc::kMeasureCount> kValueRanges = {{
     {0, 100},    // relative humidity over water or ice, %
     {0, 100},    // relative humidity over water, %
     {-60, 40},   // dew or frost point, °C
@@ -82,33 +82,35 @@ TEdit RandomEdit(std::mt19937_64& random, TField field, std::int32_t inputMeasur
     edit.Text = Typed(random, range[0], range[1], separator);
   }
   if (field == fInputPressure || field == fOutputPressure) {
-    edit.Unit = std::uniform_int_distribution<std::int32_t>(-1, kPressureUnitCount - 1)(random);
+    edit.Unit =
+        std::uniform_int_distribution<std::int32_t>(-1, calc::kPressureUnitCount - 1)(random);
     const auto& range =
-        kPressureRanges[static_cast<std::size_t>(edit.Unit < 0 ? puMbar : edit.Unit)];
+        kPressureRanges[static_cast<std::size_t>(edit.Unit < 0 ? calc::puMbar : edit.Unit)];
     if (edit.Text.empty()) edit.Text = Typed(random, range[0], range[1], separator);
   }
   return edit;
 }
 
 struct TOutcome {
-  TCalcState State;
+  calc::TCalcState State;
   std::string Text;  // the result field after the last edit
 };
 
 // Runs the edits through the field handlers from a state as start-up leaves it.
-TOutcome RunEdits(const std::vector<TEdit>& edits, TFormulaChoice formula,
+TOutcome RunEdits(const std::vector<TEdit>& edits, calc::TFormulaChoice formula,
                   std::int32_t inputMeasure, std::int32_t outputMeasure,
                   const std::string& separator) {
   TOutcome outcome;
   outcome.State.Formula = formula;
-  TNumericEntry entry{
-      outcome.State, separator,
-      [&] { outcome.Text = Recalculate(outcome.State, inputMeasure, outputMeasure, separator); }};
+  calc::TNumericEntry entry{outcome.State, separator, [&] {
+                              outcome.Text = calc::Recalculate(outcome.State, inputMeasure,
+                                                               outputMeasure, separator);
+                            }};
   InputTempChange(entry, "20");
   OutputTempChange(entry, "20");
   InputValueChange(entry, "0");
-  InputPressureChange(entry, puAtm, "1");
-  OutputPressureChange(entry, puAtm, "1");
+  InputPressureChange(entry, calc::puAtm, "1");
+  OutputPressureChange(entry, calc::puAtm, "1");
   for (const TEdit& edit : edits) {
     switch (edit.Field) {
       case fInputTemp:
@@ -161,7 +163,7 @@ std::string Describe(const std::vector<TEdit>& edits) {
   return text;
 }
 
-class FieldOrder : public ::testing::TestWithParam<std::tuple<TFormulaChoice, char>> {};
+class FieldOrder : public ::testing::TestWithParam<std::tuple<calc::TFormulaChoice, char>> {};
 
 TEST_P(FieldOrder, DoesNotChangeTheResult) {
   const auto [formula, separatorChar] = GetParam();
@@ -198,15 +200,14 @@ TEST_P(FieldOrder, DoesNotChangeTheResult) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(FormulasAndSeparators, FieldOrder,
-                         ::testing::Combine(::testing::Values(kFormulaWmo, kFormulaGoffGratch),
-                                            ::testing::Values('.', ',')),
-                         [](const auto& info) {
-                           return std::string(std::get<0>(info.param) == kFormulaWmo
-                                                  ? "Wmo"
-                                                  : "GoffGratch") +
-                                  (std::get<1>(info.param) == '.' ? "Point" : "Comma");
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    FormulasAndSeparators, FieldOrder,
+    ::testing::Combine(::testing::Values(calc::kFormulaWmo, calc::kFormulaGoffGratch),
+                       ::testing::Values('.', ',')),
+    [](const auto& info) {
+      return std::string(std::get<0>(info.param) == calc::kFormulaWmo ? "Wmo" : "GoffGratch") +
+             (std::get<1>(info.param) == '.' ? "Point" : "Comma");
+    });
 
 }  // namespace
 }  // namespace humix::properties

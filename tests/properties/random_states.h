@@ -47,37 +47,40 @@ struct TConditions {
 // Realistic conditions: -40 to 50 °C, 700 to 1100 mbar, as typed with three decimals.
 inline TConditions RandomConditions(std::mt19937_64& random) {
   TConditions c;
-  c.InputTempK = TypedValue(random, -40, 50) + kCelsiusToKelvin;
-  c.OutputTempK = TypedValue(random, -40, 50) + kCelsiusToKelvin;
+  c.InputTempK = TypedValue(random, -40, 50) + calc::kCelsiusToKelvin;
+  c.OutputTempK = TypedValue(random, -40, 50) + calc::kCelsiusToKelvin;
   c.InputPressure = TypedValue(random, 700, 1100);
   c.OutputPressure = TypedValue(random, 700, 1100);
   return c;
 }
 
-// One conversion: the shown text, and the value it shows in *result.
-inline std::string Convert(TFormulaChoice formula, std::int32_t from, long double value,
-                           std::int32_t to, const TConditions& c, long double* result = nullptr) {
-  TCalcState state;
+// One conversion: its outcome (status and rounded value).
+inline calc::TOutcome Convert(calc::TFormulaChoice formula, std::int32_t from, long double value,
+                              std::int32_t to, const TConditions& c) {
+  calc::TCalcState state;
   state.Formula = formula;
   state.InputValue = value;
   state.InputTempK = c.InputTempK;
   state.OutputTempK = c.OutputTempK;
   state.InputPressure = c.InputPressure;
   state.OutputPressure = c.OutputPressure;
-  std::string text = Recalculate(state, from, to, ".");
-  if (result != nullptr) *result = state.ResultValue;
-  return text;
+  return calc::Calculate(state, from, to);
 }
 
-inline bool IsNumber(const std::string& text) {
-  return text != kErrorText && text != kOutOfRangeText;
+inline bool IsNumber(const calc::TOutcome& outcome) {
+  return outcome.Status == calc::TOutcomeStatus::osNumber;
+}
+
+// The outcome as the window shows it, for messages.
+inline std::string Shown(const calc::TOutcome& outcome) {
+  return calc::OutcomeText(outcome, ".");
 }
 
 // The test name of a (row, formula) parameter: the row's name and the formula set's.
 template <typename TParamInfo>
 std::string RowAndFormulaName(const TParamInfo& info) {
   return std::string(std::get<0>(info.param).Name) +
-         (std::get<1>(info.param) == kFormulaWmo ? "Wmo" : "GoffGratch");
+         (std::get<1>(info.param) == calc::kFormulaWmo ? "Wmo" : "GoffGratch");
 }
 
 }  // namespace humix::properties

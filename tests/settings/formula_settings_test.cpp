@@ -30,7 +30,7 @@
 #include <ostream>
 #include <string>
 
-namespace humix {
+namespace humix::settings {
 namespace {
 
 namespace fs = std::filesystem;
@@ -56,7 +56,7 @@ class TRecordingRadios final : public IFormulaRadios {
   }
 };
 
-std::string Describe(const TCalcState& state, const TRecordingRadios& radios) {
+std::string Describe(const calc::TCalcState& state, const TRecordingRadios& radios) {
   return "Formula " + std::to_string(state.Formula) + ", WmoRadio " + (radios.Wmo ? "on" : "off") +
          ", GoffGratchRadio " + (radios.GoffGratch ? "on" : "off") + ", calls [" + radios.Calls +
          "]";
@@ -217,14 +217,14 @@ struct TLoadRow {
   const char* Name;
   TEntry Entry;
   std::string Bytes;  // of the file, or of the file a link points to
-  TFormulaChoice Formula;
+  calc::TFormulaChoice Formula;
 };
 
 void PrintTo(const TLoadRow& row, std::ostream* out) {
   *out << row.Name;
 }
 
-TLoadRow File(const char* name, std::string bytes, TFormulaChoice formula) {
+TLoadRow File(const char* name, std::string bytes, calc::TFormulaChoice formula) {
   return TLoadRow{name, TEntry::File, std::move(bytes), formula};
 }
 
@@ -270,15 +270,15 @@ TEST_P(LoadSettingsFrom, SetsTheChoiceAndTheRadios) {
   const std::string before = DescribeSettingsFile();
   const TRun run =
       RunAs(row.Entry == TEntry::UnreadableFile ? TProcess::Unprivileged : TProcess::Same, [] {
-        TCalcState state;
+        calc::TCalcState state;
         state.Formula = 7;
         TRecordingRadios radios(true, true);
         LoadSettings(state, radios);
         return Describe(state, radios);
       });
   if (run.Skipped) GTEST_SKIP() << run.Text;
-  const bool wmo = row.Formula == kFormulaWmo;
-  TCalcState expectedState;
+  const bool wmo = row.Formula == calc::kFormulaWmo;
+  calc::TCalcState expectedState;
   expectedState.Formula = row.Formula;
   TRecordingRadios expectedRadios(wmo, !wmo);
   expectedRadios.Calls = wmo ? "Wmo+ GoffGratch-" : "GoffGratch+ Wmo-";
@@ -294,44 +294,50 @@ std::string AcrossAChunkBoundary(std::size_t chunk, std::size_t digitsBefore) {
 INSTANTIATE_TEST_SUITE_P(
     Entries, LoadSettingsFrom,
     ::testing::Values(
-        TLoadRow{"NoFileGivesGoffGratch", TEntry::Nothing, "", kFormulaGoffGratch},
-        File("ZeroAsWritten", "0\r\n", kFormulaWmo),
-        File("OneAsWritten", "1\r\n", kFormulaGoffGratch),
-        File("BlankLinesBeforeTheNumber", "\r\n\r\n  1", kFormulaGoffGratch),
-        File("FirstWordOne", "1 0", kFormulaGoffGratch), File("FirstWordZero", "0 1", kFormulaWmo),
-        File("EmptyFile", "", kFormulaWmo), File("BlanksOnly", "  \r\n\t\r\n", kFormulaWmo),
-        File("EndMarkBeforeTheWord", kEndMark + "1\r\n", kFormulaWmo),
-        File("NulBytesBeforeTheWord", std::string(3, '\0') + "1", kFormulaGoffGratch),
-        File("LowByteOf256", "256", kFormulaWmo), File("LowByteOf257", "257", kFormulaGoffGratch),
-        File("LowByteOfMinus256", "-256", kFormulaWmo),
-        File("LowByteOfTheSmallest", "-2147483648", kFormulaWmo),
-        File("HexOne", "$1", kFormulaGoffGratch), File("MinusZero", "-0", kFormulaWmo),
-        File("FortyByteWordCut", std::string(39, '0') + "1", kFormulaWmo),
+        TLoadRow{"NoFileGivesGoffGratch", TEntry::Nothing, "", calc::kFormulaGoffGratch},
+        File("ZeroAsWritten", "0\r\n", calc::kFormulaWmo),
+        File("OneAsWritten", "1\r\n", calc::kFormulaGoffGratch),
+        File("BlankLinesBeforeTheNumber", "\r\n\r\n  1", calc::kFormulaGoffGratch),
+        File("FirstWordOne", "1 0", calc::kFormulaGoffGratch),
+        File("FirstWordZero", "0 1", calc::kFormulaWmo), File("EmptyFile", "", calc::kFormulaWmo),
+        File("BlanksOnly", "  \r\n\t\r\n", calc::kFormulaWmo),
+        File("EndMarkBeforeTheWord", kEndMark + "1\r\n", calc::kFormulaWmo),
+        File("NulBytesBeforeTheWord", std::string(3, '\0') + "1", calc::kFormulaGoffGratch),
+        File("LowByteOf256", "256", calc::kFormulaWmo),
+        File("LowByteOf257", "257", calc::kFormulaGoffGratch),
+        File("LowByteOfMinus256", "-256", calc::kFormulaWmo),
+        File("LowByteOfTheSmallest", "-2147483648", calc::kFormulaWmo),
+        File("HexOne", "$1", calc::kFormulaGoffGratch), File("MinusZero", "-0", calc::kFormulaWmo),
+        File("FortyByteWordCut", std::string(39, '0') + "1", calc::kFormulaWmo),
         // Neither 0 nor 1 in the low 8 bits: stored as Goff-Gratch, the radio button shown.
-        File("Two", "2", kFormulaGoffGratch), File("MinusOne", "-1", kFormulaGoffGratch),
-        File("LowByte255", "511", kFormulaGoffGratch),
-        File("HexTopBitSet", "$FFFFFF02", kFormulaGoffGratch),
+        File("Two", "2", calc::kFormulaGoffGratch),
+        File("MinusOne", "-1", calc::kFormulaGoffGratch),
+        File("LowByte255", "511", calc::kFormulaGoffGratch),
+        File("HexTopBitSet", "$FFFFFF02", calc::kFormulaGoffGratch),
         // A first word that does not convert: WMO, like every other failed read.
-        File("Letters", "abc\r\n", kFormulaWmo), File("DecimalPoint", "1.5", kFormulaWmo),
-        File("DecimalOverflow", "2147483649", kFormulaWmo),
-        File("NinthHexDigit", "$100000001", kFormulaWmo), File("SignAlone", "+", kFormulaWmo),
-        File("PrefixAlone", "0x", kFormulaWmo), File("KeyValueForm", "Formula=1", kFormulaWmo),
+        File("Letters", "abc\r\n", calc::kFormulaWmo),
+        File("DecimalPoint", "1.5", calc::kFormulaWmo),
+        File("DecimalOverflow", "2147483649", calc::kFormulaWmo),
+        File("NinthHexDigit", "$100000001", calc::kFormulaWmo),
+        File("SignAlone", "+", calc::kFormulaWmo), File("PrefixAlone", "0x", calc::kFormulaWmo),
+        File("KeyValueForm", "Formula=1", calc::kFormulaWmo),
         // Words and end marks beyond the first read of the file.
-        File("WordAcross4096", AcrossAChunkBoundary(4096, 1), kFormulaWmo),
-        File("WordAcross4096Later", AcrossAChunkBoundary(4096, 2), kFormulaWmo),
-        File("WordAcross65536", AcrossAChunkBoundary(65536, 1), kFormulaWmo),
-        File("WordAfterAMegabyteOfBlanks", std::string(1 << 20, '\n') + "257", kFormulaGoffGratch),
+        File("WordAcross4096", AcrossAChunkBoundary(4096, 1), calc::kFormulaWmo),
+        File("WordAcross4096Later", AcrossAChunkBoundary(4096, 2), calc::kFormulaWmo),
+        File("WordAcross65536", AcrossAChunkBoundary(65536, 1), calc::kFormulaWmo),
+        File("WordAfterAMegabyteOfBlanks", std::string(1 << 20, '\n') + "257",
+             calc::kFormulaGoffGratch),
         File("LongWordCutAcross4096", std::string(4096 - 20, ' ') + std::string(39, '0') + "1",
-             kFormulaWmo),
-        File("EndMarkAfterManyBlanks", std::string(5000, ' ') + kEndMark + "1", kFormulaWmo),
+             calc::kFormulaWmo),
+        File("EndMarkAfterManyBlanks", std::string(5000, ' ') + kEndMark + "1", calc::kFormulaWmo),
         // Not a regular file.
-        TLoadRow{"FolderCountsAsNoFile", TEntry::Folder, "", kFormulaGoffGratch},
-        TLoadRow{"NamedPipeCountsAsNoFile", TEntry::NamedPipe, "", kFormulaGoffGratch},
-        TLoadRow{"LinkToAFileIsThatFile", TEntry::LinkToFile, "0\r\n", kFormulaWmo},
-        TLoadRow{"LinkToAFolderCountsAsNoFile", TEntry::LinkToFolder, "", kFormulaGoffGratch},
-        TLoadRow{"DanglingLinkCountsAsNoFile", TEntry::DanglingLink, "", kFormulaGoffGratch},
+        TLoadRow{"FolderCountsAsNoFile", TEntry::Folder, "", calc::kFormulaGoffGratch},
+        TLoadRow{"NamedPipeCountsAsNoFile", TEntry::NamedPipe, "", calc::kFormulaGoffGratch},
+        TLoadRow{"LinkToAFileIsThatFile", TEntry::LinkToFile, "0\r\n", calc::kFormulaWmo},
+        TLoadRow{"LinkToAFolderCountsAsNoFile", TEntry::LinkToFolder, "", calc::kFormulaGoffGratch},
+        TLoadRow{"DanglingLinkCountsAsNoFile", TEntry::DanglingLink, "", calc::kFormulaGoffGratch},
         // "1" in it: a load that read it anyway would give Goff-Gratch.
-        TLoadRow{"UnreadableFileGivesWmo", TEntry::UnreadableFile, "1\r\n", kFormulaWmo}),
+        TLoadRow{"UnreadableFileGivesWmo", TEntry::UnreadableFile, "1\r\n", calc::kFormulaWmo}),
     [](const ::testing::TestParamInfo<TLoadRow>& info) { return std::string(info.param.Name); });
 
 // --- SaveSettings ---------------------------------------------------------------------------
@@ -342,7 +348,7 @@ struct TSaveRow {
   bool GoffGratch;  // GoffGratchRadio checked
   bool FileBefore;
   std::string BytesBefore;
-  TFormulaChoice Formula;
+  calc::TFormulaChoice Formula;
 };
 
 void PrintTo(const TSaveRow& row, std::ostream* out) {
@@ -356,7 +362,7 @@ class SaveSettingsTo : public SettingsFolder, public ::testing::WithParamInterfa
 TEST_P(SaveSettingsTo, WritesTheChoiceOfWmoRadio) {
   const TSaveRow& row = GetParam();
   if (row.FileBefore) WriteFile(kSettingsFileName, row.BytesBefore);
-  TCalcState state;
+  calc::TCalcState state;
   state.Formula = 7;
   TRecordingRadios radios(row.Wmo, row.GoffGratch);
   SaveSettings(state, radios);
@@ -365,9 +371,9 @@ TEST_P(SaveSettingsTo, WritesTheChoiceOfWmoRadio) {
   EXPECT_EQ(radios.GoffGratch, row.GoffGratch);
   EXPECT_EQ(radios.Calls, "") << "the save changed a radio button";
   EXPECT_EQ(DescribeSettingsFile(),
-            row.Formula == kFormulaWmo ? "file [30 0D 0A]" : "file [31 0D 0A]");
+            row.Formula == calc::kFormulaWmo ? "file [30 0D 0A]" : "file [31 0D 0A]");
 
-  TCalcState restarted;
+  calc::TCalcState restarted;
   TRecordingRadios fresh(false, false);
   LoadSettings(restarted, fresh);
   EXPECT_EQ(restarted.Formula, row.Formula) << "after a restart";
@@ -375,17 +381,17 @@ TEST_P(SaveSettingsTo, WritesTheChoiceOfWmoRadio) {
 
 INSTANTIATE_TEST_SUITE_P(
     Radios, SaveSettingsTo,
-    ::testing::Values(TSaveRow{"WmoWithoutAFile", true, false, false, "", kFormulaWmo},
-                      TSaveRow{"GoffGratchWithoutAFile", false, true, false, "",
-                               kFormulaGoffGratch},
-                      // GoffGratchRadio is never consulted.
-                      TSaveRow{"NeitherChecked", false, false, false, "", kFormulaGoffGratch},
-                      TSaveRow{"BothChecked", true, true, false, "", kFormulaWmo},
-                      TSaveRow{"SameChoiceAgain", false, true, true, "1\r\n", kFormulaGoffGratch},
-                      TSaveRow{"ChangedChoice", true, false, true, "1\r\n", kFormulaWmo},
-                      TSaveRow{"LongerFileTruncated", false, true, true,
-                               "0\r\n" + std::string(100, '9') + "\r\n", kFormulaGoffGratch},
-                      TSaveRow{"EmptyFileFilled", true, false, true, "", kFormulaWmo}),
+    ::testing::Values(
+        TSaveRow{"WmoWithoutAFile", true, false, false, "", calc::kFormulaWmo},
+        TSaveRow{"GoffGratchWithoutAFile", false, true, false, "", calc::kFormulaGoffGratch},
+        // GoffGratchRadio is never consulted.
+        TSaveRow{"NeitherChecked", false, false, false, "", calc::kFormulaGoffGratch},
+        TSaveRow{"BothChecked", true, true, false, "", calc::kFormulaWmo},
+        TSaveRow{"SameChoiceAgain", false, true, true, "1\r\n", calc::kFormulaGoffGratch},
+        TSaveRow{"ChangedChoice", true, false, true, "1\r\n", calc::kFormulaWmo},
+        TSaveRow{"LongerFileTruncated", false, true, true, "0\r\n" + std::string(100, '9') + "\r\n",
+                 calc::kFormulaGoffGratch},
+        TSaveRow{"EmptyFileFilled", true, false, true, "", calc::kFormulaWmo}),
     [](const ::testing::TestParamInfo<TSaveRow>& info) { return std::string(info.param.Name); });
 
 // A save that cannot write: the file stays as it was, and the state and the radios hold the
@@ -408,15 +414,15 @@ TEST_P(SaveSettingsCannotWrite, KeepsTheFileAndTheNewChoice) {
   row.Prepare();
   const std::string before = DescribeSettingsFile();
   const TRun run = RunAs(row.Process, [] {
-    TCalcState state;
-    state.Formula = kFormulaWmo;
+    calc::TCalcState state;
+    state.Formula = calc::kFormulaWmo;
     TRecordingRadios radios(false, true);  // the click on GoffGratchRadio
     SaveSettings(state, radios);
     return Describe(state, radios);
   });
   if (run.Skipped) GTEST_SKIP() << run.Text;
-  TCalcState expectedState;
-  expectedState.Formula = kFormulaGoffGratch;
+  calc::TCalcState expectedState;
+  expectedState.Formula = calc::kFormulaGoffGratch;
   EXPECT_EQ(run.Text, Describe(expectedState, TRecordingRadios(false, true)));
   EXPECT_EQ(DescribeSettingsFile(), before);
 }
@@ -457,7 +463,7 @@ TEST_F(SettingsFolder, ReadOnlyFileKeepsTheChoiceForTheNextStart) {
   WriteFile(kSettingsFileName, "0\r\n");
   ChangeMode(kSettingsFileName, 0444);
   const TRun run = RunAs(TProcess::Unprivileged, [] {
-    TCalcState state;
+    calc::TCalcState state;
     TRecordingRadios radios(false, false);
     LoadSettings(state, radios);
     std::string text = "start " + std::to_string(state.Formula);
@@ -465,7 +471,7 @@ TEST_F(SettingsFolder, ReadOnlyFileKeepsTheChoiceForTheNextStart) {
     radios.SetGoffGratchChecked(true);
     SaveSettings(state, radios);
     text += ", after the click " + std::to_string(state.Formula);
-    TCalcState next;
+    calc::TCalcState next;
     TRecordingRadios nextRadios(false, false);
     LoadSettings(next, nextRadios);
     return text + ", next start " + std::to_string(next.Formula);
@@ -475,40 +481,5 @@ TEST_F(SettingsFolder, ReadOnlyFileKeepsTheChoiceForTheNextStart) {
   EXPECT_EQ(DescribeSettingsFile(), "file [30 0D 0A]");
 }
 
-// --- FormClose ------------------------------------------------------------------------------
-
-// The first run without a file leaves "1" CR LF behind, and the close goes ahead.
-TEST_F(SettingsFolder, FirstRunLeavesGoffGratchBehindAtClose) {
-  TCalcState state;
-  TRecordingRadios radios(false, false);
-  LoadSettings(state, radios);
-  EXPECT_EQ(DescribeSettingsFile(), "nothing") << "the load created the file";
-  bool accept = true;
-  FormClose(state, radios, accept);
-  EXPECT_TRUE(accept);
-  EXPECT_EQ(state.Formula, kFormulaGoffGratch);
-  EXPECT_EQ(DescribeSettingsFile(), "file [31 0D 0A]");
-}
-
-// The close saves what WmoRadio shows now, and goes ahead also when nothing can be written.
-TEST_F(SettingsFolder, CloseSavesTheRadiosAndGoesAheadWhenTheSaveFails) {
-  WriteFile(kSettingsFileName, "1\r\n");
-  TCalcState state;
-  TRecordingRadios radios(true, false);
-  bool accept = true;
-  FormClose(state, radios, accept);
-  EXPECT_TRUE(accept);
-  EXPECT_EQ(state.Formula, kFormulaWmo);
-  EXPECT_EQ(DescribeSettingsFile(), "file [30 0D 0A]");
-
-  fs::remove(kSettingsFileName);
-  fs::create_directory(kSettingsFileName);
-  radios.Wmo = false;
-  FormClose(state, radios, accept);
-  EXPECT_TRUE(accept);
-  EXPECT_EQ(state.Formula, kFormulaGoffGratch);
-  EXPECT_EQ(DescribeSettingsFile(), "empty folder");
-}
-
 }  // namespace
-}  // namespace humix
+}  // namespace humix::settings

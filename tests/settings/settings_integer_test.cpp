@@ -10,7 +10,7 @@
 #include <ostream>
 #include <string>
 
-namespace humix {
+namespace humix::settings {
 namespace {
 
 using namespace std::string_literals;
@@ -157,4 +157,4 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<TDoneRow>& info) { return std::string(info.param.Name); });
 
 }  // namespace
-}  // namespace humix
+}  // namespace humix::settings

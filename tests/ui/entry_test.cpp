@@ -1,12 +1,17 @@
 // Typing into the window's fields and choosing pressure units: each recalculates the result.
 #include <QTest>
 
+#include "calc/recalculate.h"
 #include "window_fixture.h"
 
-using namespace humix;
-using namespace humix::test;
+using namespace humix::ui;
+using namespace humix::ui::test;
 
 namespace {
+
+// What the result field shows for a failed step.
+const QString kFailureText = QString::fromStdString(
+    humix::calc::OutcomeText({humix::calc::TOutcomeStatus::osFailure, 0}, "."));
 
 TEditBox& Field(TMainWindow& w, const QString& name) {
   auto* edit = w.Form->findChild<TEditBox*>(name);
@@ -66,8 +71,7 @@ void EntryTest::typingRecalculates_data() {
   // Below absolute zero the saturation pressure fails.
   QTest::newRow("input temperature below absolute zero") << true << 3 << ""
                                                          << "InputTempEdit"
-                                                         << "-300"
-                                                         << "Ошибка";
+                                                         << "-300" << kFailureText;
 }
 
 void EntryTest::typingRecalculates() {

@@ -3,7 +3,7 @@
 
 #include "ui/measure_definition.h"
 
-using humix::MeasureDefinition;
+using humix::ui::MeasureDefinition;
 
 namespace {
 

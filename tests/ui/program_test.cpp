@@ -6,8 +6,8 @@
 #include "ui/program.h"
 #include "window_fixture.h"
 
-using namespace humix;
-using namespace humix::test;
+using namespace humix::ui;
+using namespace humix::ui::test;
 
 class ProgramTest : public QObject {
   Q_OBJECT

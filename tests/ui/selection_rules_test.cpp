@@ -8,8 +8,8 @@
 #include "ui/selection_rules.h"
 #include "window_fixture.h"
 
-using namespace humix;
-using namespace humix::test;
+using namespace humix::ui;
+using namespace humix::ui::test;
 
 namespace {
 
@@ -158,10 +158,10 @@ void SelectionRulesTest::rules() {
   QVERIFY(qAbs(static_cast<double>(CalcState.OutputPressure) - outMbar) < 1e-9);
   QCOMPARE(w.DefinitionMemo->Text(), Definition(definition));
   // The last recalculation ran with the final state and both lists' measures.
-  TCalcState state = CalcState;
-  QCOMPARE(w.ResultEdit->text(),
-           QString::fromStdString(Recalculate(state, w.InputMeasureList->SelectedIndex(),
-                                              w.OutputMeasureList->SelectedIndex(), ".")));
+  humix::calc::TCalcState state = CalcState;
+  QCOMPARE(w.ResultEdit->text(), QString::fromStdString(humix::calc::Recalculate(
+                                     state, w.InputMeasureList->SelectedIndex(),
+                                     w.OutputMeasureList->SelectedIndex(), ".")));
 }
 
 void SelectionRulesTest::fixingWithAnotherUnitSelectedEndsAtOneAtmosphere_data() {

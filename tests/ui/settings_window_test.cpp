@@ -10,10 +10,10 @@
 
 #include "window_fixture.h"
 
-using namespace humix;
-using namespace humix::test;
+using namespace humix::ui;
+using namespace humix::ui::test;
 
-Q_DECLARE_METATYPE(humix::test::TSettingsFile)
+Q_DECLARE_METATYPE(humix::ui::test::TSettingsFile)
 
 namespace {
 

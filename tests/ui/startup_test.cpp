@@ -10,11 +10,12 @@
 
 #include "calc/calc_state.h"
 #include "calc/pressure_unit.h"
+#include "ui/list_texts.h"
 #include "ui/measure_definition.h"
 #include "window_fixture.h"
 
-using namespace humix;
-using namespace humix::test;
+using namespace humix::ui;
+using namespace humix::ui::test;
 
 namespace {
 
@@ -240,7 +241,7 @@ void StartupTest::listsAreFilledAndSelected() {
   TWindowFixture f;
   const TMainWindow& w = f.Window();
   QStringList measures;
-  for (const auto text : kMeasureTexts) {
+  for (const auto text : humix::ui::kMeasureTexts) {
     measures.append(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
   }
   const QStringList units = {U("кгс/cм^2"), U("мм.рт.ст."), U("mBar"), U("kPa"), U("Атм")};
@@ -283,7 +284,8 @@ void StartupTest::resultAtStartIsComputedBeforeTheSettings() {
   TWindowFixture f(TSettingsFile::Absent(), false);
   f.Build();
   QCOMPARE(f.Window().ResultEdit->text(), U("0"));
-  QCOMPARE(CalcState.Formula, TFormulaChoice{1});  // no file: Goff-Gratch, yet not recalculated
+  QCOMPARE(CalcState.Formula,
+           humix::calc::TFormulaChoice{1});  // no file: Goff-Gratch, yet not recalculated
   QVERIFY(f.Window().GoffGratchRadio->isChecked());
   QVERIFY(!f.Window().WmoRadio->isChecked());
 }

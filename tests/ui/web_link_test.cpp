@@ -8,8 +8,8 @@
 #include "ui/web_link.h"
 #include "window_fixture.h"
 
-using namespace humix;
-using namespace humix::test;
+using namespace humix::ui;
+using namespace humix::ui::test;
 
 class WebLinkTest : public QObject {
   Q_OBJECT

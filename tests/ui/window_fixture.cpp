@@ -9,7 +9,7 @@
 
 #include "res/resources.h"
 
-namespace humix::test {
+namespace humix::ui::test {
 
 TWindowFixture::TWindowFixture(const TSettingsFile& settings, bool build)
     : previousDir_(QDir::currentPath()) {
@@ -40,8 +40,8 @@ TWindowFixture::~TWindowFixture() {
 }
 
 void TWindowFixture::Build() {
-  InitResources();
-  CalcState = TCalcState{};  // as at program start
+  res::InitResources();
+  CalcState = calc::TCalcState{};  // as at program start
   CreateMainWindow();
 }
 
@@ -130,4 +130,4 @@ bool Shown(const QWidget& control) {
   return control.isVisibleTo(control.window());
 }
 
-}  // namespace humix::test
+}  // namespace humix::ui::test

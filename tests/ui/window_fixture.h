@@ -8,7 +8,7 @@
 
 #include "ui/main_window.h"
 
-namespace humix::test {
+namespace humix::ui::test {
 
 // What the current directory holds under the settings file's name when the window starts.
 struct TSettingsFile {
@@ -71,4 +71,4 @@ inline QString U(const char* text) {
   return QString::fromUtf8(text);
 }
 
-}  // namespace humix::test
+}  // namespace humix::ui::test

@@ -6,8 +6,8 @@
 #include "res/resources.h"
 #include "window_fixture.h"
 
-using namespace humix;
-using namespace humix::test;
+using namespace humix::ui;
+using namespace humix::ui::test;
 
 // Takes the built-in pictures away, as in a build without them (undone by InitResources).
 static void RemoveResources() {
@@ -123,7 +123,7 @@ void WindowPixelsTest::logoIsReadAtEveryPaintAndItsLackLeavesTheWhiteSquare() {
   QVERIFY(withLogo.copy(logoArea) != white);  // the logo is there to begin with
   RemoveResources();
   const QImage without = f.Window().Form->grab().toImage().convertToFormat(QImage::Format_RGB32);
-  InitResources();
+  humix::res::InitResources();
   // The frame from (0, 0) to (70, 70), white inside, nothing at (5, 5).
   const QPoint box = f.Window().LogoBox->pos();
   QCOMPARE(FirstOther(without, box, box + QPoint(69, 0), kBlackPixel), QString());

@@ -5,7 +5,7 @@
 #include <QImageReader>
 #include <QPoint>
 
-namespace humix {
+namespace humix::ui {
 namespace {
 
 constexpr QRect kLogoFrame(0, 0, 70, 70);  // px, the logo box's frame, (0, 0) to (70, 70) exclusive
@@ -61,4 +61,4 @@ void PaintLogoBox(QPainter& canvas, const QRect& clientRect, const QColor& backg
   canvas.restore();
 }
 
-}  // namespace humix
+}  // namespace humix::ui

@@ -6,7 +6,7 @@
 #include <QRect>
 #include <QString>
 
-namespace humix {
+namespace humix::ui {
 
 // White fill and a one-pixel black frame on the outermost pixels of clientRect (the panel's own
 // client rectangle): its first and last column and its first and last row, whatever its size.
@@ -22,4 +22,4 @@ inline constexpr const char* kLogoResource = ":/KALIDRON";
 void PaintLogoBox(QPainter& canvas, const QRect& clientRect, const QColor& background,
                   const QString& logoResource = QString::fromLatin1(kLogoResource));
 
-}  // namespace humix
+}  // namespace humix::ui
