@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -12,11 +13,10 @@
 #include "cli/batch_pipeline.h"
 #include "cli/csv_reader.h"
 #include "cli/csv_writer.h"
+#include "cli/progress.h"
 
 namespace humix::cli {
 namespace {
-
-constexpr std::string_view kResultColumn = "result";
 
 // A file opened for the batch, closed at the end unless it is a standard stream.
 class TFile {
@@ -47,15 +47,19 @@ std::string Describe(const std::string& path) {
   return "'" + path + "': " + std::strerror(errno);
 }
 
+bool IsStandardStream(const std::string& path) {
+  return path.empty() || path == "-";
+}
+
 TFile OpenInput(const std::string& path) {
-  if (path.empty()) return TFile(stdin, false);
+  if (IsStandardStream(path)) return TFile(stdin, false);
   std::FILE* file = std::fopen(path.c_str(), "rb");
   if (file == nullptr) throw TBatchError("cannot open the input file " + Describe(path));
   return TFile(file, true);
 }
 
 TFile OpenOutput(const std::string& path, std::FILE* input) {
-  if (path.empty()) return TFile(stdout, false);
+  if (IsStandardStream(path)) return TFile(stdout, false);
   struct stat inputStat {};
   struct stat outputStat {};
   if (fstat(fileno(input), &inputStat) == 0 && stat(path.c_str(), &outputStat) == 0 &&
@@ -66,6 +70,16 @@ TFile OpenOutput(const std::string& path, std::FILE* input) {
   std::FILE* file = std::fopen(path.c_str(), "wb");
   if (file == nullptr) throw TBatchError("cannot open the output file " + Describe(path));
   return TFile(file, true);
+}
+
+// A bar for a regular file, whose size is known; a count for a pipe or another stream.
+TProgress MakeProgress(const TBatchSettings& settings, std::FILE* input, std::FILE* err) {
+  if (!settings.Progress) return TProgress(TProgressKind::pkNone, err, 0);
+  struct stat info {};
+  if (fstat(fileno(input), &info) == 0 && S_ISREG(info.st_mode)) {
+    return TProgress(TProgressKind::pkBar, err, static_cast<std::uintmax_t>(info.st_size));
+  }
+  return TProgress(TProgressKind::pkCount, err, 0);
 }
 
 }  // namespace
@@ -81,13 +95,15 @@ int RunBatch(const TBatchSettings& settings, std::FILE* err) {
     TFile output = OpenOutput(settings.OutputPath, input.Get());
     std::string headerText;
     std::vector<std::string_view> headerCells = header.Cells;
-    headerCells.push_back(kResultColumn);
+    for (const TResultColumn& result : sources.Results) headerCells.push_back(result.Name);
+    if (!settings.ResultTexts) headerCells.push_back(kStatusColumn);
     AppendCsvRecord(headerText, headerCells, settings.Delimiter);
     if (std::fwrite(headerText.data(), 1, headerText.size(), output.Get()) != headerText.size()) {
       throw TBatchError(std::string("cannot write the output: ") + std::strerror(errno));
     }
 
-    TPipelineOutcome outcome = RunPipeline(reader, sources, settings, output.Get(), err);
+    TProgress progress = MakeProgress(settings, input.Get(), err);
+    TPipelineOutcome outcome = RunPipeline(reader, sources, settings, progress, output.Get(), err);
     errno = 0;
     if (outcome.WriteErrno == 0 && !output.Close()) outcome.WriteErrno = errno != 0 ? errno : EIO;
     if (outcome.WriteErrno != 0) {

@@ -1,10 +1,12 @@
-// The batch conversion: CSV rows in, the same rows with a result column out.
+// The batch conversion: CSV rows in, the same rows with result columns and a status column out.
 #pragma once
 
 #include <array>
 #include <cstdio>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "cli/field_names.h"
 
@@ -15,21 +17,35 @@ inline constexpr int kExitOk = 0;  // a number or "Вне диапазона"; a
 inline constexpr int kExitFailed = 1;  // "Ошибка" (single); a batch row that did not read
 inline constexpr int kExitUsage = 2;   // bad arguments, or the batch could not run
 
+// The name of the one result column when no --result-column renames it, and of the column that
+// says how each row went.
+inline constexpr std::string_view kDefaultResultColumn = "result";
+inline constexpr std::string_view kStatusColumn = "status";
+
 struct TBatchSettings {
   char Delimiter = ',';
-  unsigned Jobs = 1;  // conversion threads
+  char DecimalSeparator = '.';  // of the numbers written; "." or ","
+  unsigned Jobs = 1;            // conversion threads
   // The texts of the options given, by TField: they supply the fields that are not columns.
+  // The text for TField::To may list several output measures, separated by ",".
   std::array<std::optional<std::string>, kFieldCount> Options;
+  // --column FIELD=HEADER: the field read from the header cell of that text, in the order given.
+  std::vector<std::pair<TField, std::string>> ColumnNames;
+  std::string ResultColumn = std::string(kDefaultResultColumn);  // the one result column's name
+  // The window's texts in the result columns ("Вне диапазона", "Ошибка") and no status column,
+  // as the converter wrote them before the status column came.
+  bool ResultTexts = false;
   std::string InputPath;   // empty: standard input
   std::string OutputPath;  // empty: standard output
-  bool Progress = false;   // rows done on the error stream
+  bool Progress = false;   // progress on the error stream (which is a terminal)
 };
 
-// Runs the batch: reads the header row, maps the known columns, then converts every row on
-// Jobs threads and writes the rows in input order, streaming with bounded memory. Messages go
-// to err. Returns kExitOk, kExitFailed when any row was bad, or kExitUsage when the batch could
-// not run (a field that neither a column nor an option gives, an unreadable input, malformed
-// quoting, a write error).
+// Runs the batch: reads the header row, maps the columns, then converts every row on Jobs
+// threads and writes the rows in input order, streaming with bounded memory. Messages go to
+// err, each beginning with "humix-convert: "; a field that takes its default for every row is
+// named there once. Returns kExitOk, kExitFailed when any row was bad, or kExitUsage when the
+// batch could not run (a field that neither a column nor an option gives, an unreadable input,
+// malformed quoting, a write error).
 int RunBatch(const TBatchSettings& settings, std::FILE* err);
 
 }  // namespace humix::cli

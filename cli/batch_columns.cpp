@@ -8,70 +8,239 @@
 namespace humix::cli {
 namespace {
 
-std::string_view HeaderName(std::string_view cell, bool first, std::string& lowered) {
-  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+// A header cell without the byte order mark (first cell only) and the spaces around it.
+std::string_view TrimmedCell(std::string_view cell, bool first) {
   if (first && cell.substr(0, kByteOrderMark.size()) == kByteOrderMark) {
     cell.remove_prefix(kByteOrderMark.size());
   }
   while (!cell.empty() && cell.front() == ' ') cell.remove_prefix(1);
   while (!cell.empty() && cell.back() == ' ') cell.remove_suffix(1);
-  lowered.assign(cell);
+  return cell;
+}
+
+std::string Lowered(std::string_view text) {
+  std::string lowered(text);
   for (char& c : lowered) {
     if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
   }
   return lowered;
 }
 
+std::string DelimiterName(char delimiter) {
+  if (delimiter == '\t') return "tab";
+  return std::string("'") + delimiter + "'";
+}
+
+// The header as read, for a message about a column that it lacks: its cells and the delimiter
+// that split them, and a hint when a cell holds another usual delimiter.
+std::string DescribeHeader(const TCsvRecord& header, char delimiter) {
+  std::string text = "\nhumix-convert: the header, read with the delimiter " +
+                     DelimiterName(delimiter) + ", has " + std::to_string(header.Cells.size()) +
+                     (header.Cells.size() == 1 ? " cell:" : " cells:");
+  for (std::string_view cell : header.Cells) text += " \"" + std::string(cell) + "\"";
+  for (char other : {';', '\t', ',', '|'}) {
+    if (other == delimiter) continue;
+    for (std::string_view cell : header.Cells) {
+      if (cell.find(other) == std::string_view::npos) continue;
+      text += "\nhumix-convert: is the delimiter " + DelimiterName(other) + "? (--delimiter " +
+              (other == '\t' ? std::string("$'\\t'") : "'" + std::string(1, other) + "'") + ")";
+      return text;
+    }
+  }
+  return text;
+}
+
+std::string Option(TField field) {
+  return "--" + std::string(FieldName(field));
+}
+
+// The value that a field without column and option takes, as the note names it.
+std::string DefaultDescription(TField field, const TFieldSources& sources) {
+  auto text = [&sources](TField f) { return sources.Text[static_cast<std::size_t>(f)]; };
+  auto unitName = [&](TField unitField) -> std::string {
+    if (sources.Column[static_cast<std::size_t>(unitField)] >= 0) {
+      return "in the unit of the column " + std::string(FieldName(unitField));
+    }
+    auto unit = ParsePressureUnit(text(unitField));
+    return unit ? std::string(kPressureUnitNames[static_cast<std::size_t>(*unit)])
+                : text(unitField);
+  };
+  switch (field) {
+    case TField::TIn:
+    case TField::TOut:
+      return text(field) + " °C";
+    case TField::PIn:
+      return text(field) + " " + unitName(TField::PInUnit);
+    case TField::POut:
+      return text(field) + " " + unitName(TField::POutUnit);
+    case TField::PInUnit:
+    case TField::POutUnit:
+      return unitName(field);
+    case TField::From:
+    case TField::Value:
+    case TField::To:
+    case TField::Formula:
+      break;
+  }
+  return text(field);
+}
+
+class THeaderMapper {
+ public:
+  THeaderMapper(const TCsvRecord& header, const TBatchSettings& settings)
+      : header_(header), settings_(settings), claimed_(header.Cells.size(), false) {
+    sources_.Column.fill(-1);
+    sources_.HeaderWidth = header.Cells.size();
+  }
+
+  // The cells that --column names.
+  void MapNamedColumns() {
+    for (const auto& [field, name] : settings_.ColumnNames) {
+      int& column = sources_.Column[static_cast<std::size_t>(field)];
+      std::string option = "--column " + std::string(FieldName(field));
+      if (column >= 0) throw TBatchError(option + ": the field is given a column twice");
+      std::string_view wanted = TrimmedCell(name, false);
+      for (std::size_t i = 0; i < header_.Cells.size(); ++i) {
+        if (TrimmedCell(header_.Cells[i], i == 0) != wanted) continue;
+        if (column >= 0) {
+          throw TBatchError(option + ": the header has the cell '" + std::string(wanted) +
+                            "' twice");
+        }
+        column = static_cast<int>(i);
+        claimed_[i] = true;
+        sources_.ColumnLabel[static_cast<std::size_t>(field)] =
+            "'" + std::string(wanted) + "' (" + std::string(FieldName(field)) + ")";
+      }
+      if (column < 0) {
+        throw TBatchError(option + ": the header has no cell '" + std::string(wanted) + "'" +
+                          DescribeHeader(header_, settings_.Delimiter));
+      }
+    }
+  }
+
+  // The cells named after a field that --column does not map.
+  void MapFieldNames() {
+    for (std::size_t i = 0; i < header_.Cells.size(); ++i) {
+      if (claimed_[i]) continue;
+      auto field = FieldByName(Lowered(TrimmedCell(header_.Cells[i], i == 0)));
+      if (!field || Mapped(*field)) continue;
+      int& column = sources_.Column[static_cast<std::size_t>(*field)];
+      if (column >= 0) {
+        throw TBatchError("the header names the column '" + std::string(FieldName(*field)) +
+                          "' twice");
+      }
+      column = static_cast<int>(i);
+      sources_.ColumnLabel[static_cast<std::size_t>(*field)] = FieldName(*field);
+    }
+  }
+
+  // The options' texts and the defaults of the fields that are not columns.
+  void TakeOptionsAndDefaults(std::FILE* err) {
+    for (std::size_t f = 0; f < kFieldCount; ++f) {
+      auto field = static_cast<TField>(f);
+      const auto& option = settings_.Options[f];
+      int column = sources_.Column[f];
+      if (option) {
+        if (field != TField::To) CheckOption(field, *option);
+        sources_.Text[f] = *option;
+        if (column >= 0) {
+          std::fprintf(err, "humix-convert: %s is not used: the input has a column '%s'\n",
+                       Option(field).c_str(), std::string(header_.Cells[column]).c_str());
+        }
+      } else if (column < 0) {
+        if (DefaultFieldText(field).empty()) {
+          throw TBatchError("the header has no column '" + std::string(FieldName(field)) +
+                            "' and no option " + Option(field) + " gives it" +
+                            DescribeHeader(header_, settings_.Delimiter));
+        }
+        sources_.Text[f] = DefaultFieldText(field);
+        defaulted_.push_back(field);
+      }
+    }
+    // A fixed pressure in a fixed unit is checked once, not on every row.
+    for (auto [pressure, unit] :
+         {std::pair{TField::PIn, TField::PInUnit}, std::pair{TField::POut, TField::POutUnit}}) {
+      auto p = static_cast<std::size_t>(pressure);
+      auto u = static_cast<std::size_t>(unit);
+      if (sources_.Column[p] >= 0 || sources_.Column[u] >= 0) continue;
+      std::string message = CheckPressure(sources_.Text[p], sources_.Text[u]);
+      if (!message.empty()) throw TBatchError(Option(pressure) + ": " + message);
+    }
+  }
+
+  // One result column per output measure of --to, or one for a column of output measures.
+  void NameResults() {
+    const std::string& resultColumn = settings_.ResultColumn;
+    if (sources_.Column[static_cast<std::size_t>(TField::To)] >= 0) {
+      sources_.Results.push_back({std::string(), resultColumn});
+      return;
+    }
+    std::vector<std::string_view> items =
+        SplitMeasureList(sources_.Text[static_cast<std::size_t>(TField::To)]);
+    std::vector<std::int32_t> measures;
+    for (std::string_view item : items) {
+      CheckOption(TField::To, item);
+      std::int32_t measure = *ParseMeasure(item);
+      for (std::int32_t seen : measures) {
+        if (seen == measure) {
+          throw TBatchError("--to: the output measure " + std::string(MeasureName(measure)) +
+                            " is named twice");
+        }
+      }
+      measures.push_back(measure);
+      sources_.Results.push_back({std::string(item), std::string(MeasureName(measure))});
+    }
+    if (items.size() == 1) {
+      sources_.Results.front().Name = resultColumn;
+    } else if (resultColumn != kDefaultResultColumn) {
+      throw TBatchError("--result-column names the one result column, but --to gives " +
+                        std::to_string(items.size()) +
+                        " output measures (their columns are named after them)");
+    }
+  }
+
+  // Names every field that takes its default for every row.
+  void NoteDefaults(std::FILE* err) const {
+    for (TField field : defaulted_) {
+      std::fprintf(err, "humix-convert: %s: no column and no option, %s for every row\n",
+                   FieldName(field).data(), DefaultDescription(field, sources_).c_str());
+    }
+  }
+
+  TFieldSources Take() { return std::move(sources_); }
+
+ private:
+  bool Mapped(TField field) const {
+    for (const auto& entry : settings_.ColumnNames) {
+      if (entry.first == field) return true;
+    }
+    return false;
+  }
+
+  static void CheckOption(TField field, std::string_view text) {
+    std::string message = CheckField(field, text);
+    if (!message.empty()) throw TBatchError(Option(field) + ": " + message);
+  }
+
+  const TCsvRecord& header_;
+  const TBatchSettings& settings_;
+  std::vector<bool> claimed_;  // by --column
+  std::vector<TField> defaulted_;
+  TFieldSources sources_;
+};
+
 }  // namespace
 
 TFieldSources MapFields(const TCsvRecord& header, const TBatchSettings& settings, std::FILE* err) {
-  TFieldSources sources;
-  sources.Column.fill(-1);
-  sources.HeaderWidth = header.Cells.size();
-  std::string lowered;
-  for (std::size_t i = 0; i < header.Cells.size(); ++i) {
-    auto field = FieldByName(HeaderName(header.Cells[i], i == 0, lowered));
-    if (!field) continue;
-    int& column = sources.Column[static_cast<std::size_t>(*field)];
-    if (column >= 0) {
-      throw TBatchError("the header names the column '" + std::string(FieldName(*field)) +
-                        "' twice");
-    }
-    column = static_cast<int>(i);
-  }
-  for (std::size_t f = 0; f < kFieldCount; ++f) {
-    auto field = static_cast<TField>(f);
-    const auto& option = settings.Options[f];
-    if (option) {
-      std::string message = CheckField(field, *option);
-      if (!message.empty()) {
-        throw TBatchError("--" + std::string(FieldName(field)) + ": " + message);
-      }
-      sources.Text[f] = *option;
-      if (sources.Column[f] >= 0) {
-        std::fprintf(err, "humix-convert: --%s is not used: the input has a column '%s'\n",
-                     FieldName(field).data(), FieldName(field).data());
-      }
-    } else if (sources.Column[f] < 0) {
-      if (DefaultFieldText(field).empty()) {
-        throw TBatchError("the header has no column '" + std::string(FieldName(field)) +
-                          "' and no option --" + std::string(FieldName(field)) + " gives it");
-      }
-      sources.Text[f] = DefaultFieldText(field);
-    }
-  }
-  // A fixed pressure in a fixed unit is checked once, not on every row.
-  for (auto [pressure, unit] :
-       {std::pair{TField::PIn, TField::PInUnit}, std::pair{TField::POut, TField::POutUnit}}) {
-    auto p = static_cast<std::size_t>(pressure);
-    auto u = static_cast<std::size_t>(unit);
-    if (sources.Column[p] >= 0 || sources.Column[u] >= 0) continue;
-    std::string message = CheckPressure(sources.Text[p], sources.Text[u]);
-    if (!message.empty()) {
-      throw TBatchError("--" + std::string(FieldName(pressure)) + ": " + message);
-    }
-  }
-  return sources;
+  THeaderMapper mapper(header, settings);
+  mapper.MapNamedColumns();
+  mapper.MapFieldNames();
+  mapper.TakeOptionsAndDefaults(err);
+  mapper.NameResults();
+  mapper.NoteDefaults(err);
+  return mapper.Take();
 }
 
 }  // namespace humix::cli

@@ -1,5 +1,5 @@
-// The batch's header row: which column gives each conversion field, and the fixed texts (from
-// the options or the defaults) of the fields that no column gives.
+// The batch's header row: which column gives each conversion field, the fixed texts (from the
+// options or the defaults) of the fields that no column gives, and the result columns.
 #pragma once
 
 #include <array>
@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "cli/batch.h"
 #include "cli/csv_reader.h"
@@ -14,23 +15,41 @@
 
 namespace humix::cli {
 
-// Ends a batch that cannot run; what() is the message.
+// Ends a batch that cannot run; what() is the message (lines after the first begin with
+// "humix-convert: " too).
 class TBatchError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
+};
+
+// One result column: the output measure's text (empty when a column gives the output measure)
+// and the column's name.
+struct TResultColumn {
+  std::string MeasureText;
+  std::string Name;
 };
 
 // Where each field of a row comes from: a column, or a fixed text (an option or the default).
 struct TFieldSources {
   std::array<int, kFieldCount> Column;  // -1: not a column
   std::array<std::string, kFieldCount> Text;
+  // How messages name each field's column: "value", or "'RH, %' (value)" for --column's cells.
+  std::array<std::string, kFieldCount> ColumnLabel;
   std::size_t HeaderWidth = 0;  // the number of cells of the header row
+  // One per output measure of --to, in the order given; a single one named settings.ResultColumn
+  // when --to gives one measure or a column gives the output measure.
+  std::vector<TResultColumn> Results;
 };
 
-// Maps the header's cells (names in any case, spaces around them and a leading byte order mark
-// ignored) to fields and checks every option text. A column comes before an option for the same
-// field (a note goes to err). Throws TBatchError for a field that neither a column nor an option
-// gives and that has no default, a column named twice, or an option text that does not read.
+// Maps the header's cells to fields: first the cells that --column names (the text as given,
+// spaces around a cell and a leading byte order mark ignored), then the cells that are field
+// names (in any case, likewise trimmed). Checks every option text. A column comes before an
+// option for the same field (a note goes to err), and every field that neither a column nor an
+// option gives is named on err with the default that it takes for every row. Throws TBatchError
+// for a field that neither a column nor an option gives and that has no default, a header cell
+// of --column that the header does not hold (the message shows the header's cells as read and
+// the delimiter), a field with two columns, an option text that does not read, an output
+// measure named twice, or --result-column with several output measures.
 TFieldSources MapFields(const TCsvRecord& header, const TBatchSettings& settings, std::FILE* err);
 
 }  // namespace humix::cli

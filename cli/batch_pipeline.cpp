@@ -2,8 +2,8 @@
 
 #include <atomic>
 #include <cerrno>
-#include <chrono>
 #include <condition_variable>
+#include <cstdint>
 #include <deque>
 #include <memory>
 #include <mutex>
@@ -12,6 +12,7 @@
 #include <thread>
 #include <vector>
 
+#include "calc/outcome.h"
 #include "cli/conversion.h"
 #include "cli/csv_writer.h"
 
@@ -21,7 +22,6 @@ namespace {
 constexpr std::size_t kChunkRows = 64;            // rows handed to a worker at a time
 constexpr std::size_t kChunkBytes = 1024 * 1024;  // cell bytes that also close a chunk
 constexpr unsigned kChunksPerJob = 4;             // chunks in flight per worker
-constexpr auto kProgressInterval = std::chrono::milliseconds(200);
 
 // A run of rows: their cells as read, and, once converted, their output text and messages.
 struct TChunk {
@@ -38,6 +38,7 @@ struct TChunk {
     Output.clear();
     Messages.clear();
     BadRows = 0;
+    InputBytes = 0;
     Done = false;
   }
 
@@ -57,14 +58,36 @@ struct TChunk {
   std::string Output;
   std::string Messages;
   std::size_t BadRows = 0;
-  bool Done = false;  // converted; guarded by the pipeline's mutex
+  std::uintmax_t InputBytes = 0;  // bytes read from the input when the chunk was submitted
+  bool Done = false;              // converted; guarded by the pipeline's mutex
 };
+
+// The status cell's words.
+constexpr std::string_view kStatusOk = "ok";
+constexpr std::string_view kStatusOutOfRange = "out-of-range";
+constexpr std::string_view kStatusError = "error";
+constexpr std::string_view kStatusBadRow = "bad-row";
+
+std::string_view StatusWord(calc::TOutcomeStatus status) {
+  switch (status) {
+    case calc::TOutcomeStatus::osNumber:
+      break;
+    case calc::TOutcomeStatus::osOutOfRange:
+      return kStatusOutOfRange;
+    case calc::TOutcomeStatus::osFailure:
+      return kStatusError;
+  }
+  return kStatusOk;
+}
 
 // Converts the rows of a chunk into its output text and messages.
 class TRowConverter {
  public:
-  TRowConverter(const TFieldSources& sources, char delimiter)
-      : sources_(sources), delimiter_(delimiter) {}
+  TRowConverter(const TFieldSources& sources, const TBatchSettings& settings)
+      : sources_(sources),
+        settings_(settings),
+        decimalSeparator_(&settings.DecimalSeparator, 1),
+        results_(sources.Results.size()) {}
 
   void Convert(TChunk& chunk) {
     for (const TChunk::TRow& row : chunk.Rows) {
@@ -75,56 +98,90 @@ class TRowConverter {
         cells_.emplace_back(chunk.Text.data() + begin, end - begin);
         begin = end;
       }
-      std::string result;
+      for (std::string& result : results_) result.clear();
+      status_ = kStatusBadRow;
       if (cells_.size() != sources_.HeaderWidth) {
-        chunk.Messages += "line " + std::to_string(row.Line) + ": " +
+        chunk.Messages += "humix-convert: line " + std::to_string(row.Line) + ": " +
                           std::to_string(cells_.size()) + " cells where the header has " +
                           std::to_string(sources_.HeaderWidth) + "\n";
         ++chunk.BadRows;
       } else {
-        result = ConvertRow(row.Line, chunk);
+        ConvertRow(row.Line, chunk);
       }
-      // The cells as read (a short row filled up to the header's width), then the result.
+      // The cells as read (a short row filled up to the header's width), then the results.
       while (cells_.size() < sources_.HeaderWidth) cells_.emplace_back();
-      cells_.emplace_back(result);
-      AppendCsvRecord(chunk.Output, cells_, delimiter_);
+      for (const std::string& result : results_) cells_.emplace_back(result);
+      if (!settings_.ResultTexts) cells_.emplace_back(status_);
+      AppendCsvRecord(chunk.Output, cells_, settings_.Delimiter);
     }
   }
 
  private:
-  std::string ConvertRow(std::size_t line, TChunk& chunk) {
+  // Fills results_ and status_ for a row of the header's width.
+  void ConvertRow(std::size_t line, TChunk& chunk) {
     TFieldTexts texts;
     for (std::size_t f = 0; f < kFieldCount; ++f) {
       int column = sources_.Column[f];
       texts[f] = column >= 0 ? cells_[static_cast<std::size_t>(column)]
                              : std::string_view(sources_.Text[f]);
     }
-    TFieldConversion conversion = humix::cli::Convert(texts);
-    if (conversion.Errors.empty()) return std::move(conversion.Result);
+    status_.clear();
+    for (std::size_t k = 0; k < sources_.Results.size(); ++k) {
+      const TResultColumn& column = sources_.Results[k];
+      if (!column.MeasureText.empty())
+        texts[static_cast<std::size_t>(TField::To)] = column.MeasureText;
+      TFieldConversion conversion = cli::Convert(texts, decimalSeparator_);
+      if (!conversion.Errors.empty()) {  // the same for every output measure
+        ReportBadRow(line, conversion, chunk);
+        return;
+      }
+      std::string_view kind = StatusWord(conversion.Outcome.Status);
+      if (settings_.ResultTexts || kind == kStatusOk) results_[k] = std::move(conversion.Result);
+      if (kind == kStatusOk) continue;
+      // The outputs that gave no number, each named when there are several.
+      if (!status_.empty()) status_ += ' ';
+      status_ += kind;
+      if (sources_.Results.size() > 1) {
+        status_ += ':';
+        status_ += column.Name;
+      }
+    }
+    if (status_.empty()) status_ = kStatusOk;
+  }
+
+  void ReportBadRow(std::size_t line, const TFieldConversion& conversion, TChunk& chunk) {
     for (const TFieldError& error : conversion.Errors) {
       auto f = static_cast<std::size_t>(error.Field);
-      chunk.Messages += "line " + std::to_string(line) + ", ";
-      chunk.Messages += sources_.Column[f] >= 0 ? "column " : "option --";
-      chunk.Messages += FieldName(error.Field);
+      chunk.Messages += "humix-convert: line " + std::to_string(line) + ", ";
+      if (sources_.Column[f] >= 0) {
+        chunk.Messages += "column " + sources_.ColumnLabel[f];
+      } else {
+        chunk.Messages += "option --";
+        chunk.Messages += FieldName(error.Field);
+      }
       chunk.Messages += ": " + error.Message + "\n";
     }
     ++chunk.BadRows;
-    return {};
+    status_ = kStatusBadRow;
   }
 
   const TFieldSources& sources_;
-  char delimiter_;
+  const TBatchSettings& settings_;
+  std::string_view decimalSeparator_;
   std::vector<std::string_view> cells_;
+  std::vector<std::string> results_;  // one per result column
+  std::string status_;
 };
 
 // Reading on the calling thread, converting on the workers, writing in input order on a
 // writer thread; at most a fixed number of chunks exist at any time.
 class TPipeline {
  public:
-  TPipeline(const TFieldSources& sources, const TBatchSettings& settings, std::FILE* out,
-            std::FILE* err)
+  TPipeline(const TFieldSources& sources, const TBatchSettings& settings, TProgress& progress,
+            std::FILE* out, std::FILE* err)
       : sources_(sources),
         settings_(settings),
+        progress_(progress),
         out_(out),
         err_(err),
         chunkLimit_(settings.Jobs * kChunksPerJob + 2) {
@@ -148,15 +205,18 @@ class TPipeline {
       while (!writeFailed_.load() && reader.Next(record)) {
         chunk->Add(record);
         if (chunk->Full()) {
+          chunk->InputBytes = reader.BytesRead();
           Submit(chunk);
           chunk = TakeFree();
         }
       }
     } catch (...) {
+      chunk->InputBytes = reader.BytesRead();
       Submit(chunk);  // the rows read before the failure are still converted and written
       Finish();
       throw;
     }
+    chunk->InputBytes = reader.BytesRead();
     Submit(chunk);
     Finish();
   }
@@ -171,7 +231,7 @@ class TPipeline {
     chunkDone_.notify_all();
     for (auto& worker : workers_) worker.join();
     if (writer_.joinable()) writer_.join();
-    if (settings_.Progress) std::fprintf(err_, "\r%zu rows converted\n", rowsWritten_);
+    progress_.Finish(rowsWritten_);
   }
 
   bool WriteFailed() const { return writeFailed_.load(); }
@@ -205,7 +265,7 @@ class TPipeline {
   }
 
   void Work() {
-    TRowConverter converter(sources_, settings_.Delimiter);
+    TRowConverter converter(sources_, settings_);
     for (;;) {
       TChunk* chunk;
       {
@@ -225,7 +285,6 @@ class TPipeline {
   }
 
   void Write() {
-    auto lastProgress = std::chrono::steady_clock::now();
     for (;;) {
       TChunk* chunk;
       {
@@ -243,17 +302,12 @@ class TPipeline {
         writeFailed_.store(true);
       }
       if (!chunk->Messages.empty()) {
-        if (settings_.Progress) std::fputs("\r\033[K", err_);
+        progress_.Clear();
         std::fwrite(chunk->Messages.data(), 1, chunk->Messages.size(), err_);
       }
       rowsWritten_ += chunk->Rows.size();
       badRows_ += chunk->BadRows;
-      auto now = std::chrono::steady_clock::now();
-      if (settings_.Progress && now - lastProgress >= kProgressInterval) {
-        std::fprintf(err_, "\r%zu rows converted", rowsWritten_);
-        std::fflush(err_);
-        lastProgress = now;
-      }
+      progress_.Update(rowsWritten_, chunk->InputBytes);
       chunk->Clear();
       {
         std::lock_guard lock(mutex_);
@@ -265,6 +319,7 @@ class TPipeline {
 
   const TFieldSources& sources_;
   const TBatchSettings& settings_;
+  TProgress& progress_;
   std::FILE* out_;
   std::FILE* err_;
   const std::size_t chunkLimit_;
@@ -290,8 +345,9 @@ class TPipeline {
 }  // namespace
 
 TPipelineOutcome RunPipeline(TCsvReader& reader, const TFieldSources& sources,
-                             const TBatchSettings& settings, std::FILE* out, std::FILE* err) {
-  TPipeline pipeline(sources, settings, out, err);
+                             const TBatchSettings& settings, TProgress& progress, std::FILE* out,
+                             std::FILE* err) {
+  TPipeline pipeline(sources, settings, progress, out, err);
   pipeline.Run(reader);
   return {pipeline.BadRows(), pipeline.WriteFailed() ? pipeline.WriteErrno() : 0};
 }

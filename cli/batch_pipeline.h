@@ -8,6 +8,7 @@
 #include "cli/batch.h"
 #include "cli/batch_columns.h"
 #include "cli/csv_reader.h"
+#include "cli/progress.h"
 
 namespace humix::cli {
 
@@ -17,9 +18,11 @@ struct TPipelineOutcome {
 };
 
 // Converts every row that reader gives (after the header) and writes each, as read plus its
-// result, to out, and the rows' messages to err. Throws what reader throws, after the rows read
+// result cells and (unless settings.ResultTexts) its status, to out, and the rows' messages to
+// err; progress is updated as rows are written. Throws what reader throws, after the rows read
 // before it are written.
 TPipelineOutcome RunPipeline(TCsvReader& reader, const TFieldSources& sources,
-                             const TBatchSettings& settings, std::FILE* out, std::FILE* err);
+                             const TBatchSettings& settings, TProgress& progress, std::FILE* out,
+                             std::FILE* err);
 
 }  // namespace humix::cli

@@ -4,10 +4,13 @@
 
 #include <CLI/CLI.hpp>
 #include <iostream>
+#include <memory>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "cli/field_names.h"
+#include "cli/help_text.h"
 
 #ifndef HUMIX_VERSION
 #define HUMIX_VERSION "unknown"
@@ -29,68 +32,89 @@ unsigned CoreCount() {
   return count > 0 ? count : 1;
 }
 
-constexpr std::size_t kHelpWidth = 96;  // characters per line of the help's footer
-
-// text broken into lines of at most kHelpWidth characters at spaces, lines after the first
-// indented by two spaces.
-std::string Wrap(const std::string& text) {
-  std::string wrapped;
-  std::size_t lineStart = 0;
-  std::size_t wordStart = 0;
-  while (wordStart < text.size()) {
-    std::size_t wordEnd = text.find(' ', wordStart);
-    if (wordEnd == std::string::npos) wordEnd = text.size();
-    if (wrapped.size() - lineStart + (wordEnd - wordStart) + 1 > kHelpWidth &&
-        wrapped.size() > lineStart) {
-      wrapped += "\n ";
-      lineStart = wrapped.size() - 2;
-    }
-    if (wordStart > 0) wrapped += ' ';
-    wrapped.append(text, wordStart, wordEnd - wordStart);
-    wordStart = wordEnd + 1;
-  }
-  return wrapped;
-}
-
-std::string Footer() {
-  std::string footer;
-  footer += Wrap("MEASURE: " + MeasureChoices() + ".");
-  footer += "\n";
-  footer += Wrap("UNIT: " + PressureUnitChoices() + ".");
-  footer += "\n";
-  footer += Wrap("F: " + FormulaChoices() + ".");
-  footer += R"(
-
-Numbers are read with either "." or "," as the decimal separator ("1,5" and "1.5" are the
-same); the result is written with ".". Temperatures are in degrees Celsius, pressures in their
-unit. Every conversion starts from a zeroed calculator and uses every field as given: the
-window's rule that fixes the pressure at 1 atm for the volume fraction (6) and the mass ratio
-(7) belongs to the window and is not applied here.
-
-Single conversion: --from, --value and --to are required; writes the result and a newline. Exit status 0 for a number or
-"Вне диапазона", 1 for "Ошибка", 2 for a usage error or a field that does not read.
-  humix-convert --from rh-water --value 50 --to dew-point --formula wmo
-  humix-convert --from 5 --value 11,7 --to ppmv --p-in 101.3 --p-in-unit kpa
-
-Batch conversion (--batch): reads CSV with a header row from standard input or --input and
-writes every row as read plus a "result" column to standard output or --output. Any of from,
-value, to, t-in, t-out, p-in, p-in-unit, p-out, p-out-unit, formula may be a column; options
-give the fields that are not columns. A row that does not read gets an empty result and a
-message on standard error; the exit status is then 1.
-  printf 'from,value,to\nrh-water,50,dew-point\n' | humix-convert --batch
-  humix-convert --batch --delimiter ';' --to ppmv --input in.csv --output out.csv --jobs 4
-With --delimiter ';' a spreadsheet export that writes "," as the decimal separator reads as it
-stands. Progress is shown on standard error when it is a terminal.)";
-  return footer;
-}
+// The options' values before they are checked and moved into the command line.
+struct TRawOptions {
+  std::string Delimiter = ",";
+  std::string Decimal = ".";
+  std::vector<std::string> Columns;  // FIELD=HEADER
+  unsigned Jobs = CoreCount();
+};
 
 void AddField(CLI::App& app, TCommandLine& commandLine, TField field, const std::string& type,
-              const std::string& help) {
+              const std::string& help, std::string_view group) {
   auto& text = commandLine.Settings.Options[static_cast<std::size_t>(field)];
   app.add_option_function<std::string>(
          "--" + std::string(FieldName(field)), [&text](const std::string& value) { text = value; },
          help)
-      ->type_name(type);
+      ->type_name(type)
+      ->group(std::string(group));
+}
+
+void AddSingleOptions(CLI::App& app, TCommandLine& commandLine, TRawOptions& raw) {
+  auto add = [&](TField field, const char* type, const char* help) {
+    AddField(app, commandLine, field, type, help, kSingleGroup);
+  };
+  add(TField::From, "MEASURE", "input measure");
+  add(TField::Value, "TEXT", "input value, in the unit of the measure");
+  add(TField::To, "MEASURE[,...]",
+      "output measure; several separated by \",\" (dew-point,mass-ratio) give one result each");
+  add(TField::TIn, "TEXT", "input temperature, °C (default 20)");
+  add(TField::TOut, "TEXT", "output temperature, °C (default 20)");
+  add(TField::PIn, "TEXT", "input total pressure (default 1)");
+  add(TField::PInUnit, "UNIT", "unit of --p-in (default atm)");
+  add(TField::POut, "TEXT", "output total pressure (default 1)");
+  add(TField::POutUnit, "UNIT", "unit of --p-out (default atm)");
+  app.add_option("--decimal", raw.Decimal,
+                 "decimal separator of the results written: \".\" (default) or \",\"")
+      ->type_name("CHAR")
+      ->group(std::string(kSingleGroup));
+}
+
+void AddBatchOptions(CLI::App& app, TCommandLine& commandLine, TRawOptions& raw) {
+  TBatchSettings& settings = commandLine.Settings;
+  const std::string group(kBatchGroup);
+  CLI::Option* batch =
+      app.add_flag("--batch", commandLine.Batch, "convert the rows of a CSV file")->group(group);
+  app.add_option("--input", settings.InputPath, "CSV to read; - or none: standard input")
+      ->type_name("FILE")
+      ->needs(batch)
+      ->group(group);
+  app.add_option("--output", settings.OutputPath, "CSV to write; - or none: standard output")
+      ->type_name("FILE")
+      ->needs(batch)
+      ->group(group);
+  app.add_option("--delimiter", raw.Delimiter, "cell delimiter, one character (default \",\")")
+      ->type_name("CHAR")
+      ->needs(batch)
+      ->group(group);
+  app.add_option("--column", raw.Columns,
+                 "read FIELD from the column whose header cell is HEADER, e.g. "
+                 "--column t-in='Temperature, °C'; repeatable")
+      ->type_name("FIELD=HEADER")
+      ->expected(1)
+      ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll)
+      ->needs(batch)
+      ->group(group);
+  app.add_option("--result-column", settings.ResultColumn,
+                 "name of the one result column (default \"result\")")
+      ->type_name("NAME")
+      ->needs(batch)
+      ->group(group);
+  app.add_flag("--result-texts", settings.ResultTexts,
+               "the window's texts (\"" + KeepTogether("Вне диапазона") +
+                   "\", \"Ошибка\") in the result column and no status column, as earlier "
+                   "versions wrote")
+      ->needs(batch)
+      ->group(group);
+  app.add_option("--jobs", raw.Jobs, "conversion threads, 1 to 1024 (default: all cores)")
+      ->type_name("N")
+      ->needs(batch)
+      ->group(group);
+}
+
+void AddModelOptions(CLI::App& app, TCommandLine& commandLine) {
+  AddField(app, commandLine, TField::Formula, "F",
+           "saturation formula set of the classic model (default goff-gratch)", kModelGroup);
 }
 
 std::string ValidOptions(const CLI::App& app) {
@@ -102,41 +126,81 @@ std::string ValidOptions(const CLI::App& app) {
   return line;
 }
 
+void Complain(const std::string& message) {
+  std::cerr << kProgramName << ": " << message << "\n";
+}
+
+// The checks that CLI11 does not make; false after a message.
+bool CheckOptions(const TRawOptions& raw, TCommandLine& commandLine) {
+  TBatchSettings& settings = commandLine.Settings;
+  const std::string& delimiter = raw.Delimiter;
+  if (delimiter.size() != 1 || delimiter == "\"" || delimiter == "\r" || delimiter == "\n") {
+    Complain("--delimiter: '" + delimiter + "' is not one character other than a quote or a " +
+             "line end");
+    return false;
+  }
+  if (raw.Decimal != "." && raw.Decimal != ",") {
+    Complain("--decimal: '" + raw.Decimal + "' is not \".\" or \",\"");
+    return false;
+  }
+  if (raw.Jobs < 1 || raw.Jobs > kMaxJobs) {
+    Complain("--jobs: " + std::to_string(raw.Jobs) + " is not a number of threads from 1 to " +
+             std::to_string(kMaxJobs));
+    return false;
+  }
+  if (settings.ResultColumn.empty()) {
+    Complain("--result-column: the name is empty");
+    return false;
+  }
+  for (const std::string& column : raw.Columns) {
+    std::size_t equals = column.find('=');
+    if (equals == std::string::npos || equals + 1 == column.size()) {
+      Complain("--column: '" + column + "' is not FIELD=HEADER (e.g. t-in='Temperature, °C')");
+      return false;
+    }
+    std::string name = column.substr(0, equals);
+    for (char& c : name) {
+      if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    }
+    auto field = FieldByName(name);
+    if (!field) {
+      Complain("--column: '" + column.substr(0, equals) +
+               "' is not a field; valid: " + FieldChoices());
+      return false;
+    }
+    for (const auto& entry : settings.ColumnNames) {
+      if (entry.first == *field) {
+        Complain("--column: the field " + name + " is given twice");
+        return false;
+      }
+    }
+    settings.ColumnNames.emplace_back(*field, column.substr(equals + 1));
+  }
+  settings.Delimiter = delimiter[0];
+  settings.DecimalSeparator = raw.Decimal[0];
+  settings.Jobs = raw.Jobs;
+  return true;
+}
+
 }  // namespace
 
 std::optional<int> ParseCommandLine(int argc, const char* const* argv, TCommandLine& commandLine) {
-  CLI::App app("Converts a humidity from one measure to another.", std::string(kProgramName));
-  app.set_version_flag("--version", std::string(kProgramName) + " " + HUMIX_VERSION);
-  app.footer(Footer());
-  app.get_formatter()->column_width(26);
+  CLI::App app(
+      "Converts a humidity from one measure to another, one value or the rows of a CSV file, by "
+      "the classic model of the Humix window.",
+      std::string(kProgramName));
+  app.formatter(std::make_shared<THelpFormatter>());
+  app.footer(HelpFooter());
+  app.set_help_flag();  // added again below, after the groups, so that "Other" comes last
 
-  AddField(app, commandLine, TField::From, "MEASURE", "input measure");
-  AddField(app, commandLine, TField::Value, "TEXT", "input value, in the unit of the measure");
-  AddField(app, commandLine, TField::To, "MEASURE", "output measure");
-  AddField(app, commandLine, TField::TIn, "TEXT", "input temperature, °C (default 20)");
-  AddField(app, commandLine, TField::TOut, "TEXT", "output temperature, °C (default 20)");
-  AddField(app, commandLine, TField::PIn, "TEXT", "input pressure (default 1)");
-  AddField(app, commandLine, TField::PInUnit, "UNIT", "unit of --p-in (default atm)");
-  AddField(app, commandLine, TField::POut, "TEXT", "output pressure (default 1)");
-  AddField(app, commandLine, TField::POutUnit, "UNIT", "unit of --p-out (default atm)");
-  AddField(app, commandLine, TField::Formula, "F", "saturation formula set (default goff-gratch)");
-
-  TBatchSettings& settings = commandLine.Settings;
-  CLI::Option* batch = app.add_flag("--batch", commandLine.Batch, "convert the rows of a CSV file");
-  std::string delimiter = ",";
-  app.add_option("--input", settings.InputPath, "CSV to read (default standard input)")
-      ->type_name("FILE")
-      ->needs(batch);
-  app.add_option("--output", settings.OutputPath, "CSV to write (default standard output)")
-      ->type_name("FILE")
-      ->needs(batch);
-  app.add_option("--delimiter", delimiter, "CSV cell delimiter, one character (default \",\")")
-      ->type_name("CHAR")
-      ->needs(batch);
-  unsigned jobs = CoreCount();
-  app.add_option("--jobs", jobs, "conversion threads, 1 to 1024 (default: all cores)")
-      ->type_name("N")
-      ->needs(batch);
+  TRawOptions raw;
+  AddSingleOptions(app, commandLine, raw);
+  AddBatchOptions(app, commandLine, raw);
+  AddModelOptions(app, commandLine);
+  app.set_help_flag("-h,--help", "print this help and exit")->group(std::string(kOtherGroup));
+  app.set_version_flag("--version", std::string(kProgramName) + " " + HUMIX_VERSION,
+                       "print the version and exit")
+      ->group(std::string(kOtherGroup));
 
   try {
     app.parse(argc, argv);
@@ -145,27 +209,15 @@ std::optional<int> ParseCommandLine(int argc, const char* const* argv, TCommandL
       app.exit(error, std::cout, std::cerr);
       return kExitOk;
     }
-    std::cerr << kProgramName << ": " << error.what() << "\n";
+    Complain(error.what());
     if (dynamic_cast<const CLI::ExtrasError*>(&error) != nullptr) {
-      std::cerr << "valid options: " << ValidOptions(app) << "\n";
+      Complain("valid options: " + ValidOptions(app));
     }
-    std::cerr << "Run with --help for more information.\n";
+    Complain("run with --help for more information");
     return kExitUsage;
   }
-
-  if (delimiter.size() != 1 || delimiter == "\"" || delimiter == "\r" || delimiter == "\n") {
-    std::cerr << kProgramName << ": --delimiter: '" << delimiter
-              << "' is not one character other than a quote or a line end\n";
-    return kExitUsage;
-  }
-  if (jobs < 1 || jobs > kMaxJobs) {
-    std::cerr << kProgramName << ": --jobs: " << jobs << " is not a number of threads from 1 to "
-              << kMaxJobs << "\n";
-    return kExitUsage;
-  }
-  settings.Delimiter = delimiter[0];
-  settings.Jobs = jobs;
-  settings.Progress = isatty(STDERR_FILENO) != 0;
+  if (!CheckOptions(raw, commandLine)) return kExitUsage;
+  commandLine.Settings.Progress = isatty(STDERR_FILENO) != 0;
   return std::nullopt;
 }
 

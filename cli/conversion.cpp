@@ -10,7 +10,7 @@
 namespace humix::cli {
 namespace {
 
-// The decimal separator of the numbers read and of the result text.
+// The decimal separator of the numbers read (ParseDecimal reads "," as it reads ".").
 constexpr std::string_view kDecimalSeparator = ".";
 
 std::string NotAMeasureMessage(std::string_view text) {
@@ -143,7 +143,7 @@ std::string CheckPressure(std::string_view pressure, std::string_view unit) {
   return errors.empty() ? std::string() : errors.front().Message;
 }
 
-TFieldConversion Convert(const TFieldTexts& texts) {
+TFieldConversion Convert(const TFieldTexts& texts, std::string_view decimalSeparator) {
   TFieldConversion conversion;
   TFieldReader reader(texts, conversion.Errors);
   calc::TCalcState state;  // every field zero
@@ -163,7 +163,7 @@ TFieldConversion Convert(const TFieldTexts& texts) {
   state.OutputPressure = *pOut;
   state.Formula = *formula;
   conversion.Outcome = calc::Calculate(state, *from, *to);
-  conversion.Result = calc::OutcomeText(conversion.Outcome, kDecimalSeparator);
+  conversion.Result = calc::OutcomeText(conversion.Outcome, decimalSeparator);
   return conversion;
 }
 

@@ -49,8 +49,8 @@ std::string CheckPressure(std::string_view pressure, std::string_view unit);
 
 // Reads every field (also one that the two measures do not use) into a fresh, zeroed state:
 // temperatures plus 273.16 to kelvin, pressures to millibar by their units (a pressure whose
-// conversion overflows does not read), then calculates; the result text has "." as the decimal
-// separator. Numbers read with either "." or "," as the decimal separator.
-TFieldConversion Convert(const TFieldTexts& texts);
+// conversion overflows does not read), then calculates; the result text has decimalSeparator
+// as its decimal separator. Numbers read with either "." or "," as the decimal separator.
+TFieldConversion Convert(const TFieldTexts& texts, std::string_view decimalSeparator = ".");
 
 }  // namespace humix::cli

@@ -91,6 +91,7 @@ void TCsvReader::Refill() {
 
   while (pending_.empty() && !finished_) {
     std::size_t size = std::fread(block_.data(), 1, block_.size(), input_);
+    bytesRead_ += size;
     if (size > 0 && csv_parse(&parser_, block_.data(), size, OnCell, OnRecordEnd, this) != size) {
       NoteSyntaxError();  // the records before the fault are still returned
       break;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <stdexcept>
 #include <string>
@@ -38,6 +39,9 @@ class TCsvReader {
   // quoting (after the records before it) or a read error.
   bool Next(TCsvRecord& record);
 
+  // The bytes taken from the input so far (up to a block beyond the last record returned).
+  std::uintmax_t BytesRead() const { return bytesRead_; }
+
  private:
   struct TPendingRecord {
     std::size_t Line;
@@ -55,6 +59,7 @@ class TCsvReader {
   std::FILE* input_;
   csv_parser parser_;
   std::vector<char> block_;
+  std::uintmax_t bytesRead_ = 0;
   bool finished_ = false;  // the input's end, or a fault, has been reached
   std::string error_;      // the fault, thrown once the records before it are returned
 

@@ -78,6 +78,30 @@ std::optional<calc::TFormulaChoice> ParseFormula(std::string_view text) {
   return static_cast<calc::TFormulaChoice>(*formula);
 }
 
+std::string_view MeasureName(std::int32_t measure) {
+  if (measure < 0 || measure >= calc::kMeasureCount) return "none";
+  return kMeasureNames[static_cast<std::size_t>(measure)];
+}
+
+std::vector<std::string_view> SplitMeasureList(std::string_view list) {
+  std::vector<std::string_view> items;
+  for (;;) {
+    std::size_t comma = list.find(',');
+    items.push_back(list.substr(0, comma));
+    if (comma == std::string_view::npos) return items;
+    list.remove_prefix(comma + 1);
+  }
+}
+
+std::string FieldChoices() {
+  std::string line;
+  for (std::string_view name : kFieldNames) {
+    if (!line.empty()) line += ", ";
+    line += name;
+  }
+  return line;
+}
+
 std::string MeasureChoices() {
   return Choices(kMeasureNames) + ", or -1 for none";
 }

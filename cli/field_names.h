@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "calc/calc_state.h"
 #include "calc/pressure_unit.h"
@@ -64,6 +65,16 @@ std::optional<std::int32_t> ParseMeasure(std::string_view text);
 std::optional<std::int32_t> ParsePressureUnit(std::string_view text);
 // A formula set: a name or a byte 0 to 255 (any byte other than 0 and 1 selects no formula).
 std::optional<calc::TFormulaChoice> ParseFormula(std::string_view text);
+
+// The measure's name for an index 0 to 8, "none" for any other index (-1 selects none).
+std::string_view MeasureName(std::int32_t measure);
+
+// The items of a list of output measures separated by "," ("dew-point,mass-ratio"), as written
+// (spaces around them kept; an empty item is an empty text).
+std::vector<std::string_view> SplitMeasureList(std::string_view list);
+
+// The names of the ten fields, for messages: "from, value, to, ..., formula".
+std::string FieldChoices();
 
 // One line listing what the parser accepts, for error messages and the help,
 // e.g. "rh (0), rh-water (1), ..., or -1 for none".

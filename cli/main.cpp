@@ -8,9 +8,10 @@
 int main(int argc, char** argv) {
   humix::cli::TCommandLine commandLine;
   if (auto status = humix::cli::ParseCommandLine(argc, argv, commandLine)) return *status;
-  int status = commandLine.Batch
-                   ? humix::cli::RunBatch(commandLine.Settings, stderr)
-                   : humix::cli::RunSingleConversion(commandLine.Settings.Options, stdout, stderr);
+  int status = commandLine.Batch ? humix::cli::RunBatch(commandLine.Settings, stderr)
+                                 : humix::cli::RunSingleConversion(
+                                       commandLine.Settings.Options,
+                                       commandLine.Settings.DecimalSeparator, stdout, stderr);
   if (std::fflush(stdout) != 0 && status != humix::cli::kExitUsage) {
     std::fputs("humix-convert: cannot write the output\n", stderr);
     return humix::cli::kExitUsage;

@@ -1,5 +1,8 @@
 #include "cli/single_conversion.h"
 
+#include <string_view>
+#include <vector>
+
 #include "calc/recalculate.h"
 #include "cli/batch.h"
 #include "cli/conversion.h"
@@ -7,7 +10,7 @@
 namespace humix::cli {
 
 int RunSingleConversion(const std::array<std::optional<std::string>, kFieldCount>& options,
-                        std::FILE* out, std::FILE* err) {
+                        char decimalSeparator, std::FILE* out, std::FILE* err) {
   bool missing = false;
   for (TField required : {TField::From, TField::Value, TField::To}) {
     if (!options[static_cast<std::size_t>(required)]) {
@@ -17,22 +20,39 @@ int RunSingleConversion(const std::array<std::optional<std::string>, kFieldCount
     }
   }
   if (missing) return kExitUsage;
+  std::vector<std::string_view> outputs =
+      SplitMeasureList(*options[static_cast<std::size_t>(TField::To)]);
+  for (std::string_view output : outputs) {
+    std::string message = CheckField(TField::To, output);
+    if (!message.empty()) {
+      std::fprintf(err, "humix-convert: --to: %s\n", message.c_str());
+      missing = true;
+    }
+  }
+  if (missing) return kExitUsage;
+
   TFieldTexts texts;
   for (std::size_t f = 0; f < kFieldCount; ++f) {
     texts[f] =
         options[f] ? std::string_view(*options[f]) : DefaultFieldText(static_cast<TField>(f));
   }
-
-  TFieldConversion conversion = Convert(texts);
-  if (!conversion.Errors.empty()) {
-    for (const TFieldError& error : conversion.Errors) {
-      std::fprintf(err, "humix-convert: --%s: %s\n", FieldName(error.Field).data(),
-                   error.Message.c_str());
+  std::string lines;
+  int status = kExitOk;
+  for (std::string_view output : outputs) {
+    texts[static_cast<std::size_t>(TField::To)] = output;
+    TFieldConversion conversion = Convert(texts, std::string_view(&decimalSeparator, 1));
+    if (!conversion.Errors.empty()) {  // the same for every output measure
+      for (const TFieldError& error : conversion.Errors) {
+        std::fprintf(err, "humix-convert: --%s: %s\n", FieldName(error.Field).data(),
+                     error.Message.c_str());
+      }
+      return kExitUsage;
     }
-    return kExitUsage;
+    if (conversion.Outcome.Status == calc::TOutcomeStatus::osFailure) status = kExitFailed;
+    lines += conversion.Result + "\n";
   }
-  std::fprintf(out, "%s\n", conversion.Result.c_str());
-  return conversion.Outcome.Status == calc::TOutcomeStatus::osFailure ? kExitFailed : kExitOk;
+  std::fputs(lines.c_str(), out);
+  return status;
 }
 
 }  // namespace humix::cli

@@ -11,10 +11,12 @@
 namespace humix::cli {
 
 // Converts with the given option texts (the fields not given take their defaults) and writes
-// the result and a newline to out. Returns kExitOk for a number or "Вне диапазона", kExitFailed
-// for "Ошибка", kExitUsage (with messages on err, nothing on out) when a required field is
-// missing or a field does not read.
+// the result and a newline to out, numbers with decimalSeparator; when --to lists several
+// output measures ("dew-point,mass-ratio"), one result line per measure in the order given.
+// Returns kExitOk when every result is a number or "Вне диапазона", kExitFailed when one is
+// "Ошибка", kExitUsage (with messages on err, nothing on out) when a required field is missing or
+// a field does not read.
 int RunSingleConversion(const std::array<std::optional<std::string>, kFieldCount>& options,
-                        std::FILE* out, std::FILE* err);
+                        char decimalSeparator, std::FILE* out, std::FILE* err);
 
 }  // namespace humix::cli

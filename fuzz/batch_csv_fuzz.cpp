@@ -10,9 +10,9 @@
 // finds malformed quoting, every record before the faulty one and then a failure naming the line
 // on which the faulty record begins. The
 // batch must end with one of its three statuses and, unless it could not run, write the header
-// with a result column and then every row as read with a result that is a number, "Вне
-// диапазона", "Ошибка", or empty for a row that did not read; status 1 exactly when a row did
-// not read.
+// with a result and a status column and then every row as read with a result that is a number
+// (status ok) or empty (out-of-range, error, or bad-row for a row that did not read); status 1
+// exactly when a row did not read.
 #include <unistd.h>
 
 #include <cstdint>
@@ -191,6 +191,11 @@ std::string ReadFile(const std::filesystem::path& path) {
   return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
 }
 
+// A number as the engine writes it with ".", not one of its two texts.
+bool IsNumber(const std::string& cell) {
+  return humix::support::IsResultText(cell, ".") && cell != "Вне диапазона" && cell != "Ошибка";
+}
+
 void CheckBatch(std::string_view input, char delimiter, bool measureOptions, unsigned jobs) {
   static const std::filesystem::path folder = [] {
     std::string name = (std::filesystem::temp_directory_path() / "humix-batch-XXXXXX").string();
@@ -240,21 +245,25 @@ void CheckBatch(std::string_view input, char delimiter, bool measureOptions, uns
   for (std::size_t r = 0; r < in.Records.size(); ++r) {
     const std::vector<std::string>& cellsIn = in.Records[r].Cells;
     const std::vector<std::string>& cellsOut = out.Records[r].Cells;
-    if (cellsOut.size() != std::max(cellsIn.size(), width) + 1) {
+    if (cellsOut.size() != std::max(cellsIn.size(), width) + 2) {
       Fail("output record " + std::to_string(r) + " has the wrong width", input);
     }
     for (std::size_t i = 0; i < cellsIn.size(); ++i) {
       if (cellsOut[i] != cellsIn[i]) Fail("a cell is not written as read", input);
     }
+    const std::string& result = cellsOut[cellsOut.size() - 2];
+    const std::string& rowStatus = cellsOut.back();
     if (r == 0) {
-      if (cellsOut.back() != "result") Fail("no result column in the header", input);
+      if (result != "result" || rowStatus != "status") Fail("no result or status column", input);
       continue;
     }
-    const std::string& result = cellsOut.back();
-    if (result.empty()) {
-      anyBad = true;
-    } else if (!humix::support::IsResultText(result, ".")) {
-      Fail("the result '" + result + "' is not a result text", input);
+    if (rowStatus == "ok") {
+      if (!IsNumber(result)) Fail("the result '" + result + "' is not a number", input);
+    } else if (rowStatus == "out-of-range" || rowStatus == "error" || rowStatus == "bad-row") {
+      if (!result.empty()) Fail("a result '" + result + "' with the status " + rowStatus, input);
+      anyBad = anyBad || rowStatus == "bad-row";
+    } else {
+      Fail("the status '" + rowStatus + "' is none of the four", input);
     }
   }
   if ((status == humix::cli::kExitFailed) != anyBad) {

@@ -34,7 +34,8 @@ TEST_P(BatchConversion, OutputAndStatus) {
   const TBatchRow& row = GetParam();
   std::vector<std::string> args = {"--batch"};
   args.insert(args.end(), row.Args.begin(), row.Args.end());
-  const TProcessResult result = RunConverter(args, row.In);
+  TProcessResult result = RunConverter(args, row.In);
+  result.Err = WithoutDefaultNotes(result.Err);
   ExpectRun(result, row.Status, row.Out, row.ErrHas);
 }
 
@@ -47,34 +48,34 @@ INSTANTIATE_TEST_SUITE_P(
                   "rh-water,50,dew-point,20,20,1,atm,1,atm,wmo\n"
                   "1,50,1,20,30,1,4,1,4,0\n"
                   "5,10,5,20,20,100,kpa,2000,mbar,1\n",
-                  "from,value,to,t-in,t-out,p-in,p-in-unit,p-out,p-out-unit,formula,result\n"
-                  "rh-water,50,dew-point,20,20,1,atm,1,atm,wmo,9.271\n"
-                  "1,50,1,20,30,1,4,1,4,0,27.545\n"
-                  "5,10,5,20,20,100,kpa,2000,mbar,1,20\n",
+                  "from,value,to,t-in,t-out,p-in,p-in-unit,p-out,p-out-unit,formula,result,status\n"
+                  "rh-water,50,dew-point,20,20,1,atm,1,atm,wmo,9.271,ok\n"
+                  "1,50,1,20,30,1,4,1,4,0,27.545,ok\n"
+                  "5,10,5,20,20,100,kpa,2000,mbar,1,20,ok\n",
                   0,
                   {}},
         TBatchRow{"ColumnsInAnyOrderWithOthers",
                   {},
                   "note,to,value,id,from\nfirst,3,50,7,1\n",
-                  "note,to,value,id,from,result\nfirst,3,50,7,1,9.272\n",
+                  "note,to,value,id,from,result,status\nfirst,3,50,7,1,9.272,ok\n",
                   0,
                   {}},
         TBatchRow{"OptionsGiveMissingColumns",
                   {"--from", "rh-water", "--to", "dew-point", "--formula", "wmo"},
                   "value\n50\n100\n",
-                  "value,result\n50,9.271\n100,20\n",
+                  "value,result,status\n50,9.271,ok\n100,20,ok\n",
                   0,
                   {}},
         TBatchRow{"OptionsGiveConditions",
                   {"--t-out", "30", "--p-out", "2000", "--p-out-unit", "mbar"},
                   "from,value,to\n5,10,5\n",
-                  "from,value,to,result\n5,10,5,19.739\n",
+                  "from,value,to,result,status\n5,10,5,19.739,ok\n",
                   0,
                   {}},
         TBatchRow{"ColumnBeforeOption",
                   {"--from", "1", "--formula", "wmo"},
                   "formula,value,to\n2,50,1\n",
-                  "formula,value,to,result\n2,50,1,Ошибка\n",
+                  "formula,value,to,result,status\n2,50,1,,error\n",
                   0,
                   {"--formula is not used"}},
         TBatchRow{"HeaderNamesInAnyCaseWithSpacesAndByteOrderMark",
@@ -82,25 +83,26 @@ INSTANTIATE_TEST_SUITE_P(
                   "\xEF\xBB\xBF"
                   "From, Value ,TO\n5,1,5\n",
                   "\xEF\xBB\xBF"
-                  "From, Value ,TO,result\n5,1,5,1\n",
+                  "From, Value ,TO,result,status\n5,1,5,1,ok\n",
                   0,
                   {}},
-        TBatchRow{"QuotedCellsAsRead",
-                  {"--from", "5", "--to", "5"},
-                  "value,note\n\"2\",\"a, \"\"b\"\"\"\n\"1,5\",\"two\nlines\"\n",
-                  "value,note,result\n2,\"a, \"\"b\"\"\",2\n\"1,5\",\"two\nlines\",1.5\n",
-                  0,
-                  {}},
+        TBatchRow{
+            "QuotedCellsAsRead",
+            {"--from", "5", "--to", "5"},
+            "value,note\n\"2\",\"a, \"\"b\"\"\"\n\"1,5\",\"two\nlines\"\n",
+            "value,note,result,status\n2,\"a, \"\"b\"\"\",2,ok\n\"1,5\",\"two\nlines\",1.5,ok\n",
+            0,
+            {}},
         TBatchRow{"SemicolonWithDecimalCommas",
                   {"--delimiter", ";", "--from", "5", "--to", "5"},
                   "value;p-in;note\n1,5;1,0;a,b\n2,25;2;\"x;y\"\n",
-                  "value;p-in;note;result\n1,5;1,0;a,b;1.5\n2,25;2;\"x;y\";1.125\n",
+                  "value;p-in;note;result;status\n1,5;1,0;a,b;1.5;ok\n2,25;2;\"x;y\";1.125;ok\n",
                   0,
                   {}},
         TBatchRow{"ErrorResultIsNoBadRow",
                   {"--from", "5", "--to", "5"},
                   "value,p-in\n10,0\n10,1\n",
-                  "value,p-in,result\n10,0,Ошибка\n10,1,10\n",
+                  "value,p-in,result,status\n10,0,,error\n10,1,10,ok\n",
                   0,
                   {}},
         TBatchRow{"BadRowsReportedAndSkipped",
@@ -113,39 +115,41 @@ INSTANTIATE_TEST_SUITE_P(
                   "5,1,20,extra\n"
                   "5,2,abc\n"
                   "5,3,20\n",
-                  "from,value,t-in,result\n"
-                  "5,1,20,1\n"
-                  "5,x,20,\n"
-                  "5,1,,\n"
-                  "\"multi\nline\",1,20,\n"
-                  "5,1,20,extra,\n"
-                  "5,2,abc,\n"
-                  "5,3,20,3\n",
+                  "from,value,t-in,result,status\n"
+                  "5,1,20,1,ok\n"
+                  "5,x,20,,bad-row\n"
+                  "5,1,,,bad-row\n"
+                  "\"multi\nline\",1,20,,bad-row\n"
+                  "5,1,20,extra,,bad-row\n"
+                  "5,2,abc,,bad-row\n"
+                  "5,3,20,3,ok\n",
                   1,
-                  {"line 3, column value: 'x' is not a valid floating point value\n"
-                   "line 4: 2 cells where the header has 3\n"
-                   "line 5, column from: 'multi\nline' is not a measure",
-                   "line 7: 4 cells where the header has 3\n"
-                   "line 8, column t-in: 'abc' is not a valid floating point value\n"}},
+                  {"humix-convert: line 3, column value: 'x' is not a valid floating point value\n"
+                   "humix-convert: line 4: 2 cells where the header has 3\n"
+                   "humix-convert: line 5, column from: 'multi\nline' is not a measure",
+                   "humix-convert: line 7: 4 cells where the header has 3\n"
+                   "humix-convert: line 8, column t-in: 'abc' is not a valid floating point "
+                   "value\n"}},
         TBatchRow{"EveryBadCellOfARowNamed",
                   {"--from", "5"},
                   "value,to,p-in-unit\n1,11,psi\n",
-                  "value,to,p-in-unit,result\n1,11,psi,\n",
+                  "value,to,p-in-unit,result,status\n1,11,psi,,bad-row\n",
                   1,
                   {"line 2, column to: '11'", "line 2, column p-in-unit: 'psi'"}},
         TBatchRow{"OptionPressureOverflowingInAColumnUnit",
                   {"--from", "5", "--to", "5", "--p-in", "1e4932"},
                   "value,p-in-unit\n1,mbar\n1,kpa\n",
-                  "value,p-in-unit,result\n1,mbar,0\n1,kpa,\n",
+                  "value,p-in-unit,result,status\n1,mbar,0,ok\n1,kpa,,bad-row\n",
                   1,
                   {"line 3, option --p-in: '1e4932'"}},
         TBatchRow{"CrLfAndBlankLines",
                   {"--from", "5", "--to", "5"},
                   "value\r\n\r\n1\r\n\r\nx\r\n",
-                  "value,result\n1,1\nx,\n",
+                  "value,result,status\n1,1,ok\nx,,bad-row\n",
                   1,
                   {"line 5, column value"}},
-        TBatchRow{"NoRows", {"--from", "5", "--to", "5"}, "value\n", "value,result\n", 0, {}}),
+        TBatchRow{
+            "NoRows", {"--from", "5", "--to", "5"}, "value\n", "value,result,status\n", 0, {}}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 INSTANTIATE_TEST_SUITE_P(
@@ -186,7 +190,7 @@ TEST(BatchMalformedQuoting, WritesTheRowsBeforeAndStops) {
   const TProcessResult result =
       RunConverter({"--batch", "--from", "5", "--to", "5"}, "value\n1\n2\"x\n3\n");
   EXPECT_EQ(result.Status, 2);
-  EXPECT_EQ(result.Out, "value,result\n1,1\n");
+  EXPECT_EQ(result.Out, "value,result,status\n1,1,ok\n");
   EXPECT_NE(result.Err.find("line 3: malformed quoting"), std::string::npos) << result.Err;
 }
 
@@ -209,18 +213,19 @@ TEST(BatchThreads, SameOutputAndMessagesWithOneAndEightThreads) {
   const std::string input = ManyRows(3000);
   const TProcessResult one = RunConverter({"--batch", "--jobs", "1"}, input);
   const TProcessResult eight = RunConverter({"--batch", "--jobs", "8"}, input);
+  const std::string oneErr = WithoutDefaultNotes(one.Err);
   EXPECT_EQ(one.Status, 1);
   EXPECT_EQ(eight.Status, 1);
   EXPECT_EQ(std::count(one.Out.begin(), one.Out.end(), '\n'), 3001);
-  EXPECT_EQ(std::count(one.Err.begin(), one.Err.end(), '\n'), 31);
+  EXPECT_EQ(std::count(oneErr.begin(), oneErr.end(), '\n'), 31);
   EXPECT_TRUE(one.Out == eight.Out) << "the outputs differ";
   EXPECT_EQ(one.Err, eight.Err);
 }
 
-// The batch gives each row the result that a single conversion of the same fields gives.
+// The batch gives each row the text that a single conversion of the same fields gives.
 TEST(BatchThreads, RowsMatchSingleConversions) {
   const std::string input = ManyRows(40);
-  const TProcessResult batch = RunConverter({"--batch"}, input);
+  const TProcessResult batch = RunConverter({"--batch", "--result-texts"}, input);
   std::size_t inPos = input.find('\n') + 1;
   std::size_t outPos = batch.Out.find('\n') + 1;
   const char* names[] = {"--from", "--value", "--to", "--t-in", "--formula"};
@@ -257,7 +262,7 @@ TEST_F(BatchFiles, ReadsInputFileAndWritesOutputFile) {
       {"--batch", "--input", dir_.File("in.csv"), "--output", dir_.File("out.csv")}, "ignored\n");
   EXPECT_EQ(result.Status, 0) << result.Err;
   EXPECT_EQ(result.Out, "");
-  EXPECT_EQ(ReadWholeFile(dir_.File("out.csv")), "from,value,to,result\n1,50,3,9.272\n");
+  EXPECT_EQ(ReadWholeFile(dir_.File("out.csv")), "from,value,to,result,status\n1,50,3,9.272,ok\n");
 }
 
 TEST_F(BatchFiles, MissingInputFile) {

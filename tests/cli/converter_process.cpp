@@ -13,6 +13,7 @@
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+#include <string_view>
 
 #ifndef HUMIX_CONVERT_PATH
 #error "HUMIX_CONVERT_PATH must name the converter binary"
@@ -83,6 +84,19 @@ TProcessResult RunConverter(const std::vector<std::string>& args, const std::str
   result.Out = ReadWholeFile(outPath);
   result.Err = ReadWholeFile(errPath);
   return result;
+}
+
+std::string WithoutDefaultNotes(const std::string& err) {
+  std::string kept;
+  std::size_t begin = 0;
+  while (begin < err.size()) {
+    std::size_t end = err.find('\n', begin);
+    end = end == std::string::npos ? err.size() : end + 1;
+    std::string_view line(err.data() + begin, end - begin);
+    if (line.find(": no column and no option, ") == std::string_view::npos) kept += line;
+    begin = end;
+  }
+  return kept;
 }
 
 void ExpectRun(const TProcessResult& result, int status, const std::string& out,

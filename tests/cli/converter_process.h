@@ -34,6 +34,10 @@ void WriteWholeFile(const std::string& path, const std::string& text);
 void ExpectRun(const TProcessResult& result, int status, const std::string& out,
                const std::vector<std::string>& errHas);
 
+// err without the lines that name a field taking its default for every row
+// ("humix-convert: t-in: no column and no option, 20 °C for every row").
+std::string WithoutDefaultNotes(const std::string& err);
+
 // Runs the converter with args (without the program name), input on its standard input.
 TProcessResult RunConverter(const std::vector<std::string>& args, const std::string& input = "");
 
