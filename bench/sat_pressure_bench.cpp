@@ -78,7 +78,7 @@ constexpr TWmoFloorCoefficients kWmoIceFloor = {-5504.4088L, -3.5704628L, -0.017
 
 // Goff-Gratch: steam point and ice point, K, and the coefficients of the log10 terms.
 constexpr long double kSteamPointK = 373.16L;
-constexpr long double kIcePointK = 273.16L;
+constexpr long double kIcePointK = calc::kCelsiusToKelvin;
 constexpr long double kWaterLogFactor = 5.02808L;
 constexpr long double kWaterPower1Factor = -1.3816e-7L;
 constexpr long double kWaterPower2Factor = 8.1328e-3L;

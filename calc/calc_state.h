@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+#include "calc/constants.h"
+
 namespace humix::calc {
 
 // The nine humidity measures, by their index in the input and output measure lists.
@@ -38,9 +40,5 @@ struct TCalcState {
   long double OutputPressure = 0;  // output total pressure, mbar
   TFormulaChoice Formula = 0;      // the formula set
 };
-
-// Kelvin of 0 °C, added to a temperature in degrees Celsius: 273.16, not 273.15. It is also the
-// point below which saturation over ice applies.
-inline constexpr long double kCelsiusToKelvin = 273.16L;
 
 }  // namespace humix::calc

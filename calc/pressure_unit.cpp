@@ -1,10 +1,11 @@
 #include "pressure_unit.h"
 
+#include "calc/constants.h"
+
 namespace humix::calc {
 
 namespace {
 
-constexpr long double kStandardAtmosphereMbar = 1013.246L;   // mbar per atm (not 1013.25)
 constexpr long double kKgfPerCm2InAtm = 1.033L;              // kgf/cm² per atm, as divided first
 constexpr long double kMbarPerMmHg = 1.333218421052631579L;  // 1013.246 / 760, one constant
 constexpr long double kMbarPerKPa = 10.0L;

@@ -13,10 +13,8 @@ constexpr long double kPercent = 100.0L;                   // %, relative humidi
 constexpr long double kMassConcentrationFactor = 217.6L;   // g·K/(m³·mbar): 217.6, not 216.7
 constexpr long double kPartsPerMillion = 1000000.0L;       // ppmV
 constexpr long double kVolumeFractionInputMbar = 1000.0L;  // total pressure an input ppmV refers to
-constexpr long double kStandardAtmosphereMbar =
-    1013.246L;                                         // total pressure an output ppmV refers to
-constexpr long double kMassRatioFactor = 621.97L;      // g of water per kg of dry air
-constexpr long double kPsychrometerConstant = 0.662L;  // mbar/K, the same at every pressure
+constexpr long double kMassRatioFactor = 621.97L;          // g of water per kg of dry air
+constexpr long double kPsychrometerConstant = 0.662L;      // mbar/K, the same at every pressure
 
 constexpr long double kDewSearchLowC = -151.0L;  // dew-point search bracket, °C
 constexpr long double kDewSearchHighC = 51.0L;
@@ -103,7 +101,7 @@ class TConversion {
         Store(e);
         break;
       case hmVolumeFraction:
-        Store(e / (kStandardAtmosphereMbar - e) * kPartsPerMillion);
+        Store(e / (kStandardAtmosphereMbar - e) * kPartsPerMillion);  // at one atmosphere
         break;
       case hmWetBulb:
         WetBulbSearch(e, outTempK);

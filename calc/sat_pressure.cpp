@@ -1,11 +1,10 @@
 #include "sat_pressure.h"
 
+#include "calc/constants.h"
+
 namespace humix::calc {
 
 namespace {
-
-// Ice point for the phase choice, K: over ice strictly below it.
-constexpr long double kIcePointK = 273.16L;
 
 // Coefficients of the WMO-adopted form exp(a/T + b + c·T + d·T² + f·ln T), exponent in ln(Pa).
 struct TWmoCoefficients {
@@ -34,9 +33,10 @@ constexpr long double kPaPerMbar = 100.0L;
   return Exp(logTerm + polynomial) / kPaPerMbar;
 }
 
-// Goff-Gratch over water: steam-point temperature, K, and pressure, mbar (not 1013.25).
+// Goff-Gratch over water: steam-point temperature, K, and pressure, mbar (the standard
+// atmosphere, 1013.246).
 constexpr long double kSteamPointK = 373.16L;
-constexpr long double kSteamPointMbar = 1013.246L;
+constexpr long double kSteamPointMbar = kStandardAtmosphereMbar;
 
 // Goff-Gratch over ice: ice-point temperature, K, and pressure, mbar (6.112, not 6.1071).
 constexpr long double kIcePointMbar = 6.112L;
@@ -61,7 +61,7 @@ TExtended SatPressGoffGratchWater(TExtended tempK) {
 }
 
 TExtended SatPressGoffGratchIce(TExtended tempK) {
-  const TExtended t0 = kIcePointK;
+  const TExtended t0 = kCelsiusToKelvin;
   const TExtended l = Log10(t0 / tempK);
   const TExtended s =
       (-3.56654L) * l + (-9.09718L) * (t0 / tempK - 1.0L) + 0.876793L * (1.0L - tempK / t0);
@@ -69,7 +69,7 @@ TExtended SatPressGoffGratchIce(TExtended tempK) {
 }
 
 TExtended SatPressure(TFormulaChoice formula, std::uint8_t waterOnly, TExtended tempK) {
-  const bool overIce = tempK < kIcePointK && waterOnly == 0;
+  const bool overIce = tempK < kCelsiusToKelvin && waterOnly == 0;
   switch (formula) {
     case kFormulaWmo:
       return overIce ? SatPressWmoIce(tempK) : SatPressWmoWater(tempK);

@@ -11,7 +11,7 @@
 namespace humix::calc {
 namespace {
 
-constexpr long double kAtm = 1013.246L;  // mbar
+constexpr long double kAtm = kStandardAtmosphereMbar;  // mbar
 
 // One conversion at the given conditions; temperatures in °C as the user types them.
 struct TConversionRow {

@@ -20,7 +20,7 @@ namespace {
 
 constexpr int kMassRatio = calc::hmMassRatio;  // the measure whose rule reaches across both lines
 constexpr int kAtmIndex = calc::puAtm;         // the unit a fixed pressure is set to
-constexpr long double kAtmMbar = 1013.246L;
+constexpr long double kAtmMbar = calc::kStandardAtmosphereMbar;
 
 // The pressure label's text after the line's temperature was shown or hidden.
 const QString kWithTemperature = QStringLiteral("и давлении");

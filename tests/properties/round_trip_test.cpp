@@ -20,7 +20,8 @@
 namespace humix::properties {
 namespace {
 
-constexpr long double kAtm = 1013.246L;  // mbar, the pressure an output ppmV refers to
+constexpr long double kAtm =
+    calc::kStandardAtmosphereMbar;                         // the pressure an output ppmV refers to
 constexpr long double kVolumeFractionInputMbar = 1000.0L;  // the pressure an input ppmV refers to
 
 struct TRoundTripRow {

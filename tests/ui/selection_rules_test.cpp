@@ -48,8 +48,12 @@ void Choose(TMainWindow& w, const QString& choice) {
                        choice.section(QLatin1Char(':'), 1).toInt());
 }
 
-constexpr double kTyped = 2 * 1013.246;  // mbar: the "2" typed into both pressures, in "Атм"
-constexpr double kAtm = 1013.246;        // mbar: a pressure fixed at "1" "Атм"
+constexpr double kTyped =
+    2 *
+    static_cast<double>(
+        humix::calc::kStandardAtmosphereMbar);  // mbar: the "2" typed into both pressures, in "Атм"
+constexpr double kAtm = static_cast<double>(
+    humix::calc::kStandardAtmosphereMbar);  // mbar: a pressure fixed at "1" "Атм"
 
 }  // namespace
 
