@@ -12,15 +12,6 @@ namespace humix::ui {
 
 namespace {
 
-// A click: the left button pressed over the control and released over it again.
-bool IsLeftButton(const QMouseEvent* event) {
-  return event->button() == Qt::LeftButton;
-}
-
-bool ReleasedInside(const QWidget& control, const QMouseEvent* event) {
-  return control.rect().contains(event->position().toPoint());
-}
-
 void SetBackground(QWidget& control, const QColor& color) {
   QPalette palette = control.palette();
   palette.setColor(QPalette::Window, color);
@@ -46,6 +37,24 @@ void SetTextColor(QWidget& control, const QColor& color) {
     palette.setColor(group, QPalette::ButtonText, color);
   }
   control.setPalette(palette);
+}
+
+// ---- TClickTracker
+
+void TClickTracker::Press(QMouseEvent& event) {
+  pressed_ = event.button() == Qt::LeftButton;
+  event.accept();
+}
+
+void TClickTracker::Release(const QWidget& control, QMouseEvent& event,
+                            const std::function<void()>& onClick) {
+  const bool click = pressed_ && event.button() == Qt::LeftButton &&
+                     control.rect().contains(event.position().toPoint());
+  pressed_ = false;
+  event.accept();
+  if (click && onClick) {
+    onClick();
+  }
 }
 
 // ---- TForm
@@ -158,17 +167,11 @@ void TPaintBox::paintEvent(QPaintEvent*) {
 }
 
 void TPaintBox::mousePressEvent(QMouseEvent* event) {
-  pressed_ = IsLeftButton(event);
-  event->accept();
+  clicks_.Press(*event);
 }
 
 void TPaintBox::mouseReleaseEvent(QMouseEvent* event) {
-  const bool click = pressed_ && IsLeftButton(event) && ReleasedInside(*this, event);
-  pressed_ = false;
-  event->accept();
-  if (click && OnClick) {
-    OnClick();
-  }
+  clicks_.Release(*this, *event, OnClick);
 }
 
 // ---- TLabel
@@ -199,17 +202,11 @@ void TLabel::changeEvent(QEvent* event) {
 }
 
 void TLabel::mousePressEvent(QMouseEvent* event) {
-  pressed_ = IsLeftButton(event);
-  event->accept();
+  clicks_.Press(*event);
 }
 
 void TLabel::mouseReleaseEvent(QMouseEvent* event) {
-  const bool click = pressed_ && IsLeftButton(event) && ReleasedInside(*this, event);
-  pressed_ = false;
-  event->accept();
-  if (click && OnClick) {
-    OnClick();
-  }
+  clicks_.Release(*this, *event, OnClick);
 }
 
 // ---- TEditBox

@@ -20,6 +20,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QRadioButton>
@@ -45,6 +46,18 @@ void PlaceControl(QWidget& control, int left, int top, int width, int height);
 
 // Sets the text colour of control (its foreground in every state).
 void SetTextColor(QWidget& control, const QColor& color);
+
+// The click of a label or a paint box: the left button pressed over the control and released
+// over it again. The control passes its press and release events on.
+class TClickTracker {
+ public:
+  void Press(QMouseEvent& event);
+  // Runs onClick (when set) when the release completes a click.
+  void Release(const QWidget& control, QMouseEvent& event, const std::function<void()>& onClick);
+
+ private:
+  bool pressed_ = false;
+};
 
 // The top-level window: title bar with system menu, minimize and close buttons, no maximize
 // button, a client area of fixed size that neither the frame nor the window manager can change.
@@ -89,7 +102,7 @@ class TPaintBox : public QWidget {
  private:
   QColor background_;
   bool hasBorder_;
-  bool pressed_ = false;
+  TClickTracker clicks_;
 };
 
 // A static one-line text that sizes itself to its text whenever the text changes, draws no
@@ -107,7 +120,7 @@ class TLabel : public QLabel {
   void changeEvent(QEvent* event) override;
 
  private:
-  bool pressed_ = false;
+  TClickTracker clicks_;
 };
 
 // A single-line edit box with a flat one-pixel black border; the text scrolls horizontally.
