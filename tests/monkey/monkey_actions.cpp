@@ -9,6 +9,8 @@
 #include <array>
 #include <string_view>
 
+#include "tests/support/settle.h"
+
 namespace humix::monkey {
 
 namespace {
@@ -149,13 +151,6 @@ std::vector<TAction> DrawActions(std::uint64_t seed, int count) {
   return actions;
 }
 
-void Settle() {
-  for (int i = 0; i < 3; ++i) {
-    QCoreApplication::sendPostedEvents();
-    QCoreApplication::processEvents();
-  }
-}
-
 std::string Perform(const TAction& action, ui::TMainWindow& window) {
   std::string done = "nothing";
   switch (action.Kind) {
@@ -244,7 +239,7 @@ std::string Perform(const TAction& action, ui::TMainWindow& window) {
       break;
     }
   }
-  Settle();
+  support::Settle();
   return done;
 }
 

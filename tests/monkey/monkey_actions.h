@@ -43,7 +43,4 @@ std::vector<TAction> DrawActions(std::uint64_t seed, int count);
 // the action reached; "nothing" when no control of its kind was visible.
 std::string Perform(const TAction& action, ui::TMainWindow& window);
 
-// Lets every posted event run (the lists' queued handlers included).
-void Settle();
-
 }  // namespace humix::monkey

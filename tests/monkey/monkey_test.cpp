@@ -23,6 +23,8 @@
 
 #include "monkey_actions.h"
 #include "res/resources.h"
+#include "tests/support/qt_messages.h"
+#include "tests/support/settle.h"
 #include "ui/main_window.h"
 #include "window_model.h"
 
@@ -63,18 +65,6 @@ std::optional<QByteArray> SettingsBytes() {
   return file.readAll();
 }
 
-// Qt's messages while the window runs. The offscreen platform's notes that it cannot raise a
-// popup or grab the keyboard are its own; any other message came from the program, which must
-// report nothing.
-std::string unexpectedMessages;
-QtMessageHandler previousHandler = nullptr;
-
-void CollectMessage(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-  if (message.startsWith(QStringLiteral("This plugin does not support"))) return;
-  unexpectedMessages += message.toStdString() + "\n";
-  if (previousHandler != nullptr) previousHandler(type, context, message);
-}
-
 // Runs the actions on a fresh window in a fresh current directory, checking after each.
 TOutcome Run(const std::vector<TAction>& actions, const TSetup& setup) {
   TOutcome outcome;
@@ -90,8 +80,8 @@ TOutcome Run(const std::vector<TAction>& actions, const TSetup& setup) {
     qFatal("cannot make the settings folder");
   }
 
-  unexpectedMessages.clear();
-  previousHandler = qInstallMessageHandler(CollectMessage);
+  // Qt's messages while the window runs: the program must report nothing.
+  support::TQtMessageCollector messages;
   res::InitResources();
   ui::CalcState = calc::TCalcState{};  // as at program start
   ui::CreateMainWindow();
@@ -100,16 +90,16 @@ TOutcome Run(const std::vector<TAction>& actions, const TSetup& setup) {
   window.Form->show();
   window.Form->activateWindow();
   if (!QTest::qWaitForWindowActive(window.Form)) qWarning("the window did not become active");
-  Settle();
+  support::Settle();
 
   // Before any save the file holds what it held at start-up.
   std::optional<QByteArray> expectedFile =
       setup.Kind == TSetup::TKind::File ? std::optional(setup.Bytes) : std::nullopt;
   auto check = [&](int index) {
     std::optional<std::string> failure = model.Check(window);
-    if (!unexpectedMessages.empty()) {
-      failure = failure.value_or("") + "; a message: " + unexpectedMessages;
-      unexpectedMessages.clear();
+    if (!messages.Messages().empty()) {
+      failure = failure.value_or("") + "; a message: " + messages.Messages();
+      messages.Clear();
     }
     if (setup.Kind == TSetup::TKind::Folder) {
       if (!QFileInfo(SettingsName()).isDir()) {
@@ -159,7 +149,7 @@ TOutcome Run(const std::vector<TAction>& actions, const TSetup& setup) {
   if (outcome.Failure.empty()) {
     // Closing saves once more.
     window.Form->close();
-    Settle();
+    support::Settle();
     if (setup.Kind != TSetup::TKind::Folder &&
         SettingsBytes() !=
             QByteArray(ui::CalcState.Formula == calc::kFormulaWmo ? "0\r\n" : "1\r\n")) {
@@ -181,7 +171,6 @@ TOutcome Run(const std::vector<TAction>& actions, const TSetup& setup) {
     }
     delete ui::MainWindow->Form;
   }
-  qInstallMessageHandler(previousHandler);
   QDir::setCurrent(previous);
   return outcome;
 }

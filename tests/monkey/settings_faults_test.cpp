@@ -6,8 +6,6 @@
 // Root ignores permission bits, so for root the read-only cases run in a child process of this
 // program that makes the file or the folder really read-only: a read-only bind mount in a mount
 // namespace of its own. For other users the child clears the write permission bits instead.
-#include <sched.h>
-#include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -29,6 +27,9 @@
 
 #include "calc/calc_state.h"
 #include "res/resources.h"
+#include "tests/support/qt_messages.h"
+#include "tests/support/read_only_mount.h"
+#include "tests/support/settle.h"
 #include "ui/main_window.h"
 
 namespace humix::faults {
@@ -70,22 +71,6 @@ TEntry Saved(calc::TFormulaChoice formula) {
   return {TEntry::TKind::File, formula == calc::kFormulaWmo ? "0\r\n" : "1\r\n"};
 }
 
-// Messages from Qt while a window runs: the program reports nothing, so any counts.
-std::string messages;
-QtMessageHandler previousHandler = nullptr;
-void CollectMessage(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-  if (message.startsWith(QStringLiteral("This plugin does not support"))) return;
-  messages += message.toStdString() + "\n";
-  if (previousHandler != nullptr) previousHandler(type, context, message);
-}
-
-void Settle() {
-  for (int i = 0; i < 3; ++i) {
-    QCoreApplication::sendPostedEvents();
-    QCoreApplication::processEvents();
-  }
-}
-
 // The dew point that 50 % relative humidity at 20 °C and 1 atm gives under each formula set.
 QString DewPointText(calc::TFormulaChoice formula) {
   QString text = formula == calc::kFormulaWmo ? QStringLiteral("9.271") : QStringLiteral("9.272");
@@ -109,14 +94,14 @@ std::string RunWindow(const TPlan& plan) {
   auto expect = [&](bool holds, const std::string& what) {
     if (!holds) failures += what + "\n";
   };
-  messages.clear();
-  previousHandler = qInstallMessageHandler(CollectMessage);
+  // Messages from Qt while the window runs: the program reports nothing, so any counts.
+  const support::TQtMessageCollector messages;
   res::InitResources();
   ui::CalcState = calc::TCalcState{};
   ui::CreateMainWindow();
   ui::TMainWindow& w = *ui::MainWindow;
   w.Form->show();
-  Settle();
+  support::Settle();
 
   expect(ui::CalcState.Formula == plan.StartFormula,
          "start-up chose the formula " + std::to_string(ui::CalcState.Formula));
@@ -130,14 +115,14 @@ std::string RunWindow(const TPlan& plan) {
   QTest::keyClick(w.InputValueEdit, Qt::Key_A, Qt::ControlModifier);
   QTest::keyClicks(w.InputValueEdit, QStringLiteral("50"));
   for (int i = 0; i < 3; ++i) QTest::keyClick(w.OutputMeasureList, Qt::Key_Down);
-  Settle();
+  support::Settle();
   expect(w.ResultEdit->text() == DewPointText(plan.StartFormula),
          "the dew point reads \"" + w.ResultEdit->text().toStdString() + "\"");
 
   calc::TFormulaChoice last = plan.StartFormula;
   for (ui::TRadioButton* radio : {w.WmoRadio, w.GoffGratchRadio, w.WmoRadio, w.GoffGratchRadio}) {
     QTest::mouseClick(radio, Qt::LeftButton, Qt::NoModifier, radio->rect().center());
-    Settle();
+    support::Settle();
     last = radio == w.WmoRadio ? calc::kFormulaWmo : calc::kFormulaGoffGratch;
     const std::string clicked = radio->objectName().toStdString();
     expect(ui::CalcState.Formula == last, "after a click on " + clicked + " the formula is " +
@@ -159,8 +144,7 @@ std::string RunWindow(const TPlan& plan) {
                top->metaObject()->className());
   }
   delete ui::MainWindow->Form;
-  qInstallMessageHandler(previousHandler);
-  expect(messages.empty(), "messages were written: " + messages);
+  expect(messages.Messages().empty(), "messages were written: " + messages.Messages());
   return failures;
 }
 
@@ -182,11 +166,8 @@ int RunReadOnlyChild(const char* folder, const char* what, int startFormula) {
   const std::string path = wholeFolder ? std::string(folder) : std::string(folder) + "/Humix.ini";
   if (::geteuid() == 0) {
     // Permission bits do not hold root back: a read-only bind mount does.
-    if (::unshare(CLONE_NEWNS) != 0 ||
-        ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
-        ::mount(path.c_str(), path.c_str(), nullptr, MS_BIND, nullptr) != 0 ||
-        ::mount(nullptr, path.c_str(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) != 0) {
-      std::printf("cannot make %s read-only: %s\n", path.c_str(), std::strerror(errno));
+    if (const std::string failure = support::MountReadOnly(path); !failure.empty()) {
+      std::printf("cannot make %s read-only: %s\n", path.c_str(), failure.c_str());
       return kCannotMakeTheFault;
     }
     // The working folder lies below the new mount: enter the read-only view of it.

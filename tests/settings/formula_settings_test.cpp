@@ -11,8 +11,6 @@
 
 #include <fcntl.h>
 #include <grp.h>
-#include <sched.h>
-#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/types.h>
 #include <sys/wait.h>
@@ -29,6 +27,8 @@
 #include <iterator>
 #include <ostream>
 #include <string>
+
+#include "tests/support/read_only_mount.h"
 
 namespace humix::settings {
 namespace {
@@ -120,13 +120,7 @@ std::string PrepareChild(TProcess process) {
   }
   if (process == TProcess::ReadOnlyMount) {
     const std::string here = fs::current_path().string();
-    if (::unshare(CLONE_NEWNS) != 0) return Failure("unshare of the mount namespace");
-    if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
-      return Failure("making the mounts private");
-    if (::mount(here.c_str(), here.c_str(), nullptr, MS_BIND, nullptr) != 0)
-      return Failure("bind mount of the test folder");
-    if (::mount(nullptr, here.c_str(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) != 0)
-      return Failure("read-only remount of the test folder");
+    if (std::string failure = support::MountReadOnly(here); !failure.empty()) return failure;
     // The old working directory lies below the new mount; enter the read-only view of it.
     if (::chdir(here.c_str()) != 0) return Failure("chdir into the read-only mount");
   }

@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include "res/resources.h"
+#include "tests/support/settle.h"
 
 namespace humix::ui::test {
 
@@ -102,8 +103,7 @@ void ChooseEntryAndSettle(TDropDownList& list, int index) {
 }
 
 void Settle() {
-  QCoreApplication::sendPostedEvents();
-  QCoreApplication::processEvents();
+  support::Settle();
   // A desktop hands the activation back to the window when a list's popup closes; the offscreen
   // platform leaves it with the hidden popup, so it is handed back here.
   QWidget* window = ListWindow();

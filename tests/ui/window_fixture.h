@@ -54,7 +54,8 @@ class TWindowFixture {
 void ChooseEntry(TDropDownList& list, int index);
 // ChooseEntry, then lets the queued handler run.
 void ChooseEntryAndSettle(TDropDownList& list, int index);
-// Lets every posted event run (queued handlers included).
+// support::Settle, then hands the activation back to the window whose list's popup took it (a
+// desktop does that itself; the offscreen platform does not).
 void Settle();
 
 // Replaces the edit box's text by typing: select all, then one key per character.
