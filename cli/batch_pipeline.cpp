@@ -58,7 +58,7 @@ struct TChunk {
   std::string Output;
   std::string Messages;
   std::size_t BadRows = 0;
-  std::uintmax_t InputBytes = 0;  // bytes read from the input when the chunk was submitted
+  std::uintmax_t InputBytes = 0;  // how far into the input the chunk's last row reaches
   bool Done = false;              // converted; guarded by the pipeline's mutex
 };
 
@@ -205,18 +205,18 @@ class TPipeline {
       while (!writeFailed_.load() && reader.Next(record)) {
         chunk->Add(record);
         if (chunk->Full()) {
-          chunk->InputBytes = reader.BytesRead();
+          chunk->InputBytes = reader.BytesReturned();
           Submit(chunk);
           chunk = TakeFree();
         }
       }
     } catch (...) {
-      chunk->InputBytes = reader.BytesRead();
+      chunk->InputBytes = reader.BytesReturned();
       Submit(chunk);  // the rows read before the failure are still converted and written
       Finish();
       throw;
     }
-    chunk->InputBytes = reader.BytesRead();
+    chunk->InputBytes = reader.BytesReturned();
     Submit(chunk);
     Finish();
   }

@@ -123,6 +123,7 @@ bool TCsvReader::Next(TCsvRecord& record) {
   for (std::size_t i = 0; i < pending.CellCount; ++i) {
     std::size_t end = cellEnds_[pending.FirstCell + i];
     record.Cells.emplace_back(text_.data() + begin, end - begin);
+    bytesReturned_ += end - begin + 1;  // the cell and its delimiter or line end
     begin = end;
   }
   return true;

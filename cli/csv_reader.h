@@ -39,8 +39,11 @@ class TCsvReader {
   // quoting (after the records before it) or a read error.
   bool Next(TCsvRecord& record);
 
-  // The bytes taken from the input so far (up to a block beyond the last record returned).
-  std::uintmax_t BytesRead() const { return bytesRead_; }
+  // How far into the input the records returned so far reach, in bytes: their cells, delimiters
+  // and line ends, without quotes and CRs, so at most a little short of the true position.
+  std::uintmax_t BytesReturned() const {
+    return bytesReturned_ < bytesRead_ ? bytesReturned_ : bytesRead_;
+  }
 
  private:
   struct TPendingRecord {
@@ -59,9 +62,10 @@ class TCsvReader {
   std::FILE* input_;
   csv_parser parser_;
   std::vector<char> block_;
-  std::uintmax_t bytesRead_ = 0;
-  bool finished_ = false;  // the input's end, or a fault, has been reached
-  std::string error_;      // the fault, thrown once the records before it are returned
+  std::uintmax_t bytesRead_ = 0;      // taken from the input
+  std::uintmax_t bytesReturned_ = 0;  // estimated, of the records returned
+  bool finished_ = false;             // the input's end, or a fault, has been reached
+  std::string error_;                 // the fault, thrown once the records before it are returned
 
   // Cells of the records parsed but not yet returned, and of the record being parsed.
   std::string text_;

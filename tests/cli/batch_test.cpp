@@ -15,21 +15,6 @@
 namespace humix::cli {
 namespace {
 
-struct TBatchRow {
-  const char* Name;
-  std::vector<std::string> Args;  // besides --batch
-  std::string In;
-  std::string Out;
-  int Status;
-  std::vector<std::string> ErrHas;  // texts that standard error holds; none: it is empty
-};
-
-void PrintTo(const TBatchRow& row, std::ostream* out) {
-  *out << row.Name;
-}
-
-class BatchConversion : public ::testing::TestWithParam<TBatchRow> {};
-
 TEST_P(BatchConversion, OutputAndStatus) {
   const TBatchRow& row = GetParam();
   std::vector<std::string> args = {"--batch"};

@@ -1,6 +1,9 @@
 // Runs humix-convert as a process with a given standard input and captures what it writes.
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -40,5 +43,23 @@ std::string WithoutDefaultNotes(const std::string& err);
 
 // Runs the converter with args (without the program name), input on its standard input.
 TProcessResult RunConverter(const std::vector<std::string>& args, const std::string& input = "");
+
+// One batch run of a table: the arguments besides --batch, standard input, and what it gives.
+// Standard error is compared without the notes of defaulted fields (WithoutDefaultNotes).
+struct TBatchRow {
+  const char* Name;
+  std::vector<std::string> Args;  // besides --batch
+  std::string In;
+  std::string Out;
+  int Status;
+  std::vector<std::string> ErrHas;  // texts that standard error holds; none: it is empty
+};
+
+inline void PrintTo(const TBatchRow& row, std::ostream* out) {
+  *out << row.Name;
+}
+
+// Tables of batch runs instantiate this fixture (its one test is in batch_test.cpp).
+class BatchConversion : public ::testing::TestWithParam<TBatchRow> {};
 
 }  // namespace humix::cli
