@@ -1,0 +1,68 @@
+// The conversion of a humidity from one measure at one state to another measure at another
+// state: the input gives the water-vapour mole fraction x at (T_in, p_in); the output is
+// computed from the same x at (T_out, p_out) (water is neither added nor removed).
+#pragma once
+
+#include <cmath>
+#include <cstdint>
+
+#include "reference/mole_fraction.h"
+
+namespace humix::reference {
+
+namespace detail {
+
+template <class T>
+void RequireState(const TStateT<T>& state) {
+  const double t = Value(state.TemperatureK);
+  const double p = Value(state.PressurePa);
+  if (!std::isfinite(t) || !std::isfinite(p)) throw TReferenceError("a value that is not a number");
+  RequireTemperature(t);
+  if (!(p > 0)) throw TReferenceError("a pressure at or below 0");
+}
+
+}  // namespace detail
+
+// Sets the supersaturation warning when x exceeds the saturation mole fraction (over ice below
+// 0 °C, over water above) at the state; a state outside the formula's domain is not checked.
+template <class T>
+void CheckSaturation(const T& x, const TStateT<T>& state, const TModel& model,
+                     const TModelDeltas<T>& deltas, std::uint8_t& warnings) {
+  const double tK = Value(state.TemperatureK);
+  const bool ice = tK < kIcePointK;
+  const TRange domain = ice ? IceDomain(model.Formulation) : WaterDomain(model.Formulation);
+  if (!domain.Contains(tK)) return;
+  const double xs = Value(SaturationMoleFraction(model, deltas, ice, state));
+  if (Value(x) > xs * (1.0 + 1e-12)) {
+    warnings |= static_cast<std::uint8_t>(TWarning::rwSupersaturated);
+  }
+}
+
+// Converts value of measure from at state in to measure to at state out. Throws
+// TReferenceError with the reason; ORs TWarning bits into warnings. Never returns an infinity
+// or a NaN.
+template <class T>
+T ConvertValue(TMeasure from, T value, const TStateT<T>& in, TMeasure to, const TStateT<T>& out,
+               const TModel& model, const TModelDeltas<T>& deltas, std::uint8_t& warnings) {
+  if (!std::isfinite(Value(value))) throw TReferenceError("a value that is not a number");
+  if (!(model.GasMolarMass > 0) || !std::isfinite(model.GasMolarMass)) {
+    throw TReferenceError("a molar mass at or below 0");
+  }
+  detail::RequireState(in);
+  detail::RequireState(out);
+  const T x = MoleFractionOf(from, value, in, model, deltas, warnings);
+  const double xD = Value(x);
+  if (!std::isfinite(xD)) throw TReferenceError("a result that is not a number");
+  if (xD < 0) throw TReferenceError("a negative humidity");
+  if (xD >= 1) throw TReferenceError("a mole fraction of 1 or more");
+  const T result = MeasureOf(to, x, out, model, deltas, warnings);
+  if (!std::isfinite(Value(result))) throw TReferenceError("a result that is not a number");
+  CheckSaturation(x, out, model, deltas, warnings);
+  return result;
+}
+
+// The same in double, catching the errors: never throws.
+TResult Convert(TMeasure from, double value, const TStateT<double>& in, TMeasure to,
+                const TStateT<double>& out, const TModel& model);
+
+}  // namespace humix::reference

@@ -1,0 +1,146 @@
+// The inverses of the saturation: dew and frost points from a partial pressure, and the
+// psychrometer's wet-bulb temperature. They are solved in double by Boost.Math's bracketed
+// Newton-Raphson iteration, the derivative coming from autodiff, and then, for a non-double
+// number type, finished with one Newton step in that type, so that derivatives follow the
+// implicit function theorem exactly.
+#pragma once
+
+#include <boost/math/differentiation/autodiff.hpp>
+#include <boost/math/tools/roots.hpp>
+#include <cmath>
+#include <cstdint>
+#include <type_traits>
+#include <utility>
+
+#include "reference/saturated_state.h"
+
+namespace humix::reference {
+
+namespace inverse {
+
+using TDual = boost::math::differentiation::autodiff_v1::detail::fvar<double, 1>;
+
+// A residual g(t) of one temperature, with its derivative, for the root finder; it remembers
+// the last residual so that a search ending at an end of its bracket is recognised.
+template <class F>
+struct TTracedResidual {
+  F Function;
+  double* LastResidual;
+  std::pair<double, double> operator()(double t) const {
+    const TDual r = Function(boost::math::differentiation::make_fvar<double, 1>(t));
+    *LastResidual = r.derivative(0);
+    return {r.derivative(0), r.derivative(1)};
+  }
+};
+
+// Finds g(t) = 0 in [low, high] starting from guess; g is called with a TDual and returns a
+// TDual. tolerance: the largest |g| accepted at the root. Throws when there is none.
+template <class F>
+double SolveDouble(F g, double guess, double low, double high, double tolerance) {
+  if (!(guess > low)) guess = low + (high - low) * 1e-6;
+  if (!(guess < high)) guess = high - (high - low) * 1e-6;
+  double last = 0;
+  std::uintmax_t iterations = 100;
+  double root = 0;
+  try {
+    root = boost::math::tools::newton_raphson_iterate(TTracedResidual<F>{g, &last}, guess, low,
+                                                      high, 50, iterations);
+  } catch (const std::exception&) {
+    throw TReferenceError("no root inside the formulation's domain");
+  }
+  if (!std::isfinite(root) || !(std::fabs(last) <= tolerance)) {
+    throw TReferenceError("no root inside the formulation's domain");
+  }
+  return root;
+}
+
+// One Newton step in T from the double root: the value stays (to rounding), the derivatives
+// become -dg/dparameters / dg/dt.
+template <class T, class FT, class FD>
+T FinishInType(double root, FT gT, FD gDual) {
+  if constexpr (std::is_same_v<T, double>) {
+    return root;
+  } else {
+    const TDual d = gDual(boost::math::differentiation::make_fvar<double, 1>(root));
+    const T residual = gT(T(root));
+    return T(root) - residual / d.derivative(1);
+  }
+}
+
+// Hardy 1998, eqs. (3) and (5): the dew point over water and the frost point over ice from the
+// saturation pressure e (Pa), the start of the searches; valid -100 to +100 °C (water) and
+// -150 to +0.01 °C (ice).
+inline double HardyInverse(bool overIce, double e) {
+  const double l = std::log(e);
+  if (overIce) {
+    const double num = 2.1257969e2 + l * (-1.0264612e1 + l * 1.4354796e-1);
+    const double den = 1.0 + l * (-8.2871619e-2 + l * (2.3540411e-3 + l * -2.4363951e-5));
+    return num / den;
+  }
+  const double num = 2.0798233e2 + l * (-2.0156028e1 + l * (4.6778925e-1 + l * -9.2288067e-6));
+  const double den = 1.0 + l * (-1.3319669e-1 + l * (5.6577518e-3 + l * -7.5172865e-5));
+  return num / den;
+}
+
+template <class T>
+TModelDeltas<double> PlainDeltas(const TModelDeltas<T>& deltas) {
+  return {Value(deltas.SaturationRel), Value(deltas.EnhancementRel)};
+}
+
+template <class T>
+TModelDeltas<TDual> DualDeltas(const TModelDeltas<T>& deltas) {
+  return {TDual(Value(deltas.SaturationRel)), TDual(Value(deltas.EnhancementRel))};
+}
+
+}  // namespace inverse
+
+// The temperature (K) at which the gas at total pressure p is saturated over water or ice with
+// the partial pressure e (Pa): f(p, t) e_s(t) = e. Searches the formula's domain.
+template <class T>
+T SaturationTemperature(const TModel& model, const TModelDeltas<T>& deltas, bool overIce,
+                        const T& e, const T& p) {
+  using inverse::TDual;
+  const TRange domain = overIce ? IceDomain(model.Formulation) : WaterDomain(model.Formulation);
+  const double eD = Value(e);
+  const double pD = Value(p);
+  const double lnE = std::log(eD);
+  const TModelDeltas<TDual> dualDeltas = inverse::DualDeltas(deltas);
+  auto gDual = [&](const TDual& t) {
+    using std::log;
+    return log(EffectiveSaturation(model, dualDeltas, overIce, t, TDual(pD))) - lnE;
+  };
+  const double root = inverse::SolveDouble(gDual, inverse::HardyInverse(overIce, eD), domain.LowK,
+                                           domain.HighK, 1e-9);
+  auto gT = [&](const T& t) {
+    using std::log;
+    return log(EffectiveSaturation(model, deltas, overIce, t, p) / e);
+  };
+  return inverse::FinishInType<T>(root, gT, gDual);
+}
+
+// The wet-bulb temperature (K) of a psychrometer whose bulb is water or ice, in gas at
+// temperature t (K) and total pressure p (Pa) with water mole fraction x:
+//   x p = f(p, t_w) e_s(t_w) - A p (t - t_w)   (WMO-No. 8, Annex 4.B, psychrometer equation).
+template <class T>
+T WetBulbTemperature(const TModel& model, const TModelDeltas<T>& deltas, bool iceBulb, const T& x,
+                     const T& t, const T& p) {
+  using inverse::TDual;
+  const TRange domain = iceBulb ? IceDomain(model.Formulation) : WaterDomain(model.Formulation);
+  const double a = iceBulb ? model.PsychrometerAIce : model.PsychrometerA;
+  const double xD = Value(x);
+  const double tD = Value(t);
+  const double pD = Value(p);
+  const TModelDeltas<TDual> dualDeltas = inverse::DualDeltas(deltas);
+  auto gDual = [&](const TDual& tw) {
+    return EffectiveSaturation(model, dualDeltas, iceBulb, tw, TDual(pD)) / pD - a * (tD - tw) - xD;
+  };
+  // From the dry-bulb temperature the iteration falls monotonically onto the root (the
+  // residual is increasing and convex).
+  const double root = inverse::SolveDouble(gDual, tD, domain.LowK, domain.HighK, 1e-12);
+  auto gT = [&](const T& tw) {
+    return EffectiveSaturation(model, deltas, iceBulb, tw, p) / p - a * (t - tw) - x;
+  };
+  return inverse::FinishInType<T>(root, gT, gDual);
+}
+
+}  // namespace humix::reference

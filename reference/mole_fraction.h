@@ -1,0 +1,205 @@
+// Every humidity measure as the water-vapour mole fraction x of the gas sample, and back: a
+// measure's value at a state (T, p) gives x; x gives the measure's value at another state.
+// Definitions of WMO-No. 8 (2018 edition), Volume I, Chapter 4, Annex 4.B; the mass-based
+// measures with the ideal gas law and the carrier gas's molar mass.
+#pragma once
+
+#include <cmath>
+#include <cstdint>
+
+#include "reference/inverse.h"
+#include "reference/saturated_state.h"
+
+namespace humix::reference {
+
+// Molar mass of water, 18.01528 g/mol: Picard et al., "Revised formula for the density of moist
+// air (CIPM-2007)", Metrologia 45 (2008) 149, Table 1.
+inline constexpr double kWaterMolarMass = 18.01528;
+// Molar gas constant, 8.314462618 J/(mol K): CODATA 2018 (exact since the 2019 SI).
+inline constexpr double kGasConstant = 8.314462618;
+// Moist-air enthalpy per mass of dry air, h = 1.006 t + W (2501 + 1.86 t) kJ/kg with t in °C
+// and the mixing ratio W in kg/kg: ASHRAE Handbook - Fundamentals (2017), Chapter 1, eq. (32).
+inline constexpr double kEnthalpyDryAir = 1.006;    // kJ/(kg K), dry air
+inline constexpr double kEnthalpyVapour0 = 2501.0;  // kJ/kg, water vapour at 0 °C
+inline constexpr double kEnthalpyVapour = 1.86;     // kJ/(kg K), water vapour
+
+namespace detail {
+
+inline void RequireNonNegative(double value) {
+  if (!(value >= 0)) throw TReferenceError("a negative humidity");
+}
+
+inline void RequireTemperature(double kelvin) {
+  if (!(kelvin > 0)) throw TReferenceError("a temperature at or below 0 K");
+}
+
+// Over ice below 0 °C for the rh and frost-point measures.
+inline bool IceBelowZero(double kelvin) {
+  return kelvin < kIcePointK;
+}
+
+// Mole fraction from the mass fraction w (kg/kg) of water in the moist gas.
+template <class T>
+T FromMassFraction(const T& w, double gasMolarMass) {
+  const T water = w / kWaterMolarMass;
+  return water / (water + (1.0 - w) / gasMolarMass);
+}
+
+// Mass fraction (kg/kg) from the mole fraction.
+template <class T>
+T ToMassFraction(const T& x, double gasMolarMass) {
+  const T water = x * kWaterMolarMass;
+  return water / (water + (1.0 - x) * gasMolarMass);
+}
+
+// The ice bulb is read when asked for, or automatically below 0 °C.
+inline bool IceBulbAt(const TModel& model, double bulbK) {
+  return model.Bulb == TBulb::rbIce || (model.Bulb == TBulb::rbAuto && bulbK < kIcePointK);
+}
+
+}  // namespace detail
+
+// The saturation mole fraction x_s = f(p, T) e_s(T) / p over water or ice at a state.
+template <class T>
+T SaturationMoleFraction(const TModel& model, const TModelDeltas<T>& deltas, bool overIce,
+                         const TStateT<T>& state) {
+  return EffectiveSaturation(model, deltas, overIce, state.TemperatureK, state.PressurePa) /
+         state.PressurePa;
+}
+
+// The mole fraction x that the value of the measure gives at the state. Throws TReferenceError
+// with the reason; sets warning bits.
+template <class T>
+T MoleFractionOf(TMeasure measure, const T& value, const TStateT<T>& state, const TModel& model,
+                 const TModelDeltas<T>& deltas, std::uint8_t& warnings) {
+  const double v = Value(value);
+  const double tK = Value(state.TemperatureK);
+  const double pPa = Value(state.PressurePa);
+  const T& p = state.PressurePa;
+  switch (measure) {
+    case TMeasure::rmRhWater:
+    case TMeasure::rmRh: {
+      detail::RequireNonNegative(v);
+      const bool ice = measure == TMeasure::rmRh && detail::IceBelowZero(tK);
+      CheckDomain(model, ice, tK, "a temperature");
+      CheckValidity(model, ice, tK, pPa, warnings);
+      return value / 100.0 * SaturationMoleFraction(model, deltas, ice, state);
+    }
+    case TMeasure::rmDewPoint:
+    case TMeasure::rmFrostPoint: {
+      detail::RequireTemperature(v);
+      const bool ice = measure == TMeasure::rmFrostPoint && detail::IceBelowZero(v);
+      CheckDomain(model, ice, v, measure == TMeasure::rmDewPoint ? "a dew point" : "a frost point");
+      CheckValidity(model, ice, v, pPa, warnings);
+      return EffectiveSaturation(model, deltas, ice, value, p) / p;
+    }
+    case TMeasure::rmPartialPressure:
+      detail::RequireNonNegative(v);
+      return value / p;
+    case TMeasure::rmMassConc:
+      detail::RequireNonNegative(v);
+      // n/V = rho / M; x = (n/V) R T / p; rho in g/m^3, M in g/mol.
+      return value / kWaterMolarMass * kGasConstant * state.TemperatureK / p;
+    case TMeasure::rmPpmv:
+      detail::RequireNonNegative(v);
+      return value * 1e-6;
+    case TMeasure::rmPpmw:
+      detail::RequireNonNegative(v);
+      return detail::FromMassFraction(value * 1e-6, model.GasMolarMass);
+    case TMeasure::rmSpecificHumidity:
+      detail::RequireNonNegative(v);
+      return detail::FromMassFraction(value * 1e-3, model.GasMolarMass);
+    case TMeasure::rmMassRatio: {
+      detail::RequireNonNegative(v);
+      const T water = value * 1e-3 / kWaterMolarMass;
+      return water / (water + 1.0 / model.GasMolarMass);
+    }
+    case TMeasure::rmWetBulb: {
+      detail::RequireTemperature(v);
+      const bool ice = detail::IceBulbAt(model, v);
+      CheckDomain(model, ice, v, "a wet-bulb temperature");
+      CheckValidity(model, ice, v, pPa, warnings);
+      const double a = ice ? model.PsychrometerAIce : model.PsychrometerA;
+      const T x =
+          EffectiveSaturation(model, deltas, ice, value, p) / p - a * (state.TemperatureK - value);
+      detail::RequireNonNegative(Value(x));
+      return x;
+    }
+    case TMeasure::rmEnthalpy: {
+      if (!model.GasIsAir) throw TReferenceError("enthalpy is defined for air only");
+      const T c = state.TemperatureK - 273.15;
+      const T ratio = (value - kEnthalpyDryAir * c) / (kEnthalpyVapour0 + kEnthalpyVapour * c);
+      detail::RequireNonNegative(Value(ratio));
+      const T water = ratio / kWaterMolarMass;
+      return water / (water + 1.0 / model.GasMolarMass);
+    }
+  }
+  throw TReferenceError("unknown measure");
+}
+
+// The value of the measure that the mole fraction x (0 <= x < 1) gives at the state. Throws
+// TReferenceError with the reason; sets warning bits.
+template <class T>
+T MeasureOf(TMeasure measure, const T& x, const TStateT<T>& state, const TModel& model,
+            const TModelDeltas<T>& deltas, std::uint8_t& warnings) {
+  const double tK = Value(state.TemperatureK);
+  const double pPa = Value(state.PressurePa);
+  const T& p = state.PressurePa;
+  switch (measure) {
+    case TMeasure::rmRhWater:
+    case TMeasure::rmRh: {
+      const bool ice = measure == TMeasure::rmRh && detail::IceBelowZero(tK);
+      CheckDomain(model, ice, tK, "a temperature");
+      CheckValidity(model, ice, tK, pPa, warnings);
+      return 100.0 * x / SaturationMoleFraction(model, deltas, ice, state);
+    }
+    case TMeasure::rmDewPoint:
+    case TMeasure::rmFrostPoint: {
+      if (!(Value(x) > 0)) throw TReferenceError("no dew point of dry gas");
+      const T e = x * p;
+      // At or above 0 °C the frost point is the dew point. The ice and water curves do not
+      // meet at exactly 0 °C (they do at the triple point), so a partial pressure between
+      // them gives 0 °C itself.
+      const bool ice = measure == TMeasure::rmFrostPoint &&
+                       Value(e) < Value(EffectiveSaturation(model, deltas, true, T(kIcePointK), p));
+      T t = SaturationTemperature(model, deltas, ice, e, p);
+      if (measure == TMeasure::rmFrostPoint && !ice && detail::IceBelowZero(Value(t))) {
+        t = T(kIcePointK);
+      }
+      CheckValidity(model, ice, Value(t), pPa, warnings);
+      return t;
+    }
+    case TMeasure::rmPartialPressure:
+      return x * p;
+    case TMeasure::rmMassConc:
+      return x * p * kWaterMolarMass / (kGasConstant * state.TemperatureK);
+    case TMeasure::rmPpmv:
+      return x * 1e6;
+    case TMeasure::rmPpmw:
+      return detail::ToMassFraction(x, model.GasMolarMass) * 1e6;
+    case TMeasure::rmSpecificHumidity:
+      return detail::ToMassFraction(x, model.GasMolarMass) * 1e3;
+    case TMeasure::rmMassRatio:
+      return x * kWaterMolarMass / ((1.0 - x) * model.GasMolarMass) * 1e3;
+    case TMeasure::rmWetBulb: {
+      // Auto: a water bulb unless its reading would be below 0 °C, then an ice bulb.
+      bool ice = model.Bulb == TBulb::rbIce;
+      T t = WetBulbTemperature(model, deltas, ice, x, state.TemperatureK, p);
+      if (model.Bulb == TBulb::rbAuto && detail::IceBelowZero(Value(t))) {
+        ice = true;
+        t = WetBulbTemperature(model, deltas, true, x, state.TemperatureK, p);
+      }
+      CheckValidity(model, ice, Value(t), pPa, warnings);
+      return t;
+    }
+    case TMeasure::rmEnthalpy: {
+      if (!model.GasIsAir) throw TReferenceError("enthalpy is defined for air only");
+      const T c = state.TemperatureK - 273.15;
+      const T ratio = x * kWaterMolarMass / ((1.0 - x) * model.GasMolarMass);
+      return kEnthalpyDryAir * c + ratio * (kEnthalpyVapour0 + kEnthalpyVapour * c);
+    }
+  }
+  throw TReferenceError("unknown measure");
+}
+
+}  // namespace humix::reference

@@ -1,0 +1,148 @@
+#include "reference/names.h"
+
+#include <array>
+
+namespace humix::reference {
+
+namespace {
+
+struct TMeasureEntry {
+  TMeasure Measure;
+  std::string_view Name;
+  std::string_view Unit;
+};
+
+constexpr std::array<TMeasureEntry, kMeasureCount> kMeasures = {{
+    {TMeasure::rmRhWater, "rh-water", "%"},
+    {TMeasure::rmRh, "rh", "%"},
+    {TMeasure::rmDewPoint, "dew-point", "K"},
+    {TMeasure::rmFrostPoint, "frost-point", "K"},
+    {TMeasure::rmPartialPressure, "partial-pressure", "Pa"},
+    {TMeasure::rmMassConc, "mass-conc", "g/m3"},
+    {TMeasure::rmPpmv, "ppmv", "umol/mol"},
+    {TMeasure::rmPpmw, "ppmw", "mg/kg"},
+    {TMeasure::rmMassRatio, "mass-ratio", "g/kg"},
+    {TMeasure::rmSpecificHumidity, "specific-humidity", "g/kg"},
+    {TMeasure::rmWetBulb, "wet-bulb", "K"},
+    {TMeasure::rmEnthalpy, "enthalpy", "kJ/kg"},
+}};
+
+constexpr std::array<TFormulationInfo, kFormulationCount> kFormulations = {{
+    {TFormulation::rfIapws, "iapws",
+     "IAPWS: W. Wagner and A. Pruss, J. Phys. Chem. Ref. Data 22 (1993) 783 (IAPWS SR1-86(1992)) "
+     "over water; IAPWS R14-08(2011) sublimation pressure over ice",
+     "water 273.16 to 647.096 K; ice 50 to 273.16 K"},
+    {TFormulation::rfHardy, "hardy",
+     "B. Hardy, ITS-90 formulations for vapor pressure, frostpoint temperature, dewpoint "
+     "temperature, and enhancement factors in the range -100 to +100 C, Papers and Abstracts of "
+     "the Third International Symposium on Humidity and Moisture, London (1998) 214-222",
+     "water -100 to +100 °C; ice -100 to +0.01 °C"},
+    {TFormulation::rfHylandWexler, "hyland-wexler",
+     "R. W. Hyland and A. Wexler, ASHRAE Transactions 89(2A) (1983) 500-519, as in the ASHRAE "
+     "Handbook - Fundamentals (2009), Chapter 1",
+     "water 0 to 200 °C; ice -100 to 0 °C"},
+    {TFormulation::rfSonntag, "sonntag",
+     "D. Sonntag, Important new values of the physical constants of 1986, vapour pressure "
+     "formulations based on the ITS-90, and psychrometer formulae, Z. Meteorol. 40 (1990) 340-344",
+     "water -100 to +100 °C; ice -100 to +0.01 °C"},
+    {TFormulation::rfMurphyKoop, "murphy-koop",
+     "D. M. Murphy and T. Koop, Review of the vapour pressures of ice and supercooled water for "
+     "atmospheric applications, Q. J. R. Meteorol. Soc. 131 (2005) 1539-1565, eqs. (7), (10)",
+     "water (supercooled included) 123 to 332 K; ice above 110 K"},
+    {TFormulation::rfGoffGratch, "goff-gratch",
+     "J. A. Goff and S. Gratch, Trans. Am. Soc. Heat. Vent. Eng. 52 (1946) 95-122, as published "
+     "in the Smithsonian Meteorological Tables (1951) and WMO-No. 49; 0 °C = 273.15 K",
+     "water -50 to +102 °C; ice -100 to 0 °C"},
+    {TFormulation::rfMagnus, "magnus",
+     "Magnus form of the WMO Guide to Instruments and Methods of Observation, WMO-No. 8 (2018), "
+     "Volume I, Chapter 4, Annex 4.B",
+     "water -45 to +60 °C; ice -65 to +0.01 °C"},
+}};
+
+constexpr std::array<TEnhancementInfo, 3> kEnhancements = {{
+    {TEnhancement::reNone, "none", "no enhancement factor (f = 1)", "any"},
+    {TEnhancement::reWmo, "wmo",
+     "f(p) = 1.0016 + 3.15e-6 p/hPa - 0.074 hPa/p, WMO-No. 8 (2018), Volume I, Chapter 4, "
+     "Annex 4.B",
+     "as the Magnus formulas"},
+    {TEnhancement::reHardy, "hardy",
+     "L. Greenspan, J. Res. Natl. Bur. Stand. 80A (1976) 41-44, with the ITS-90 coefficients of "
+     "B. Hardy (1998)",
+     "water -50 to +100 °C; ice -100 to 0 °C; to 2 MPa"},
+}};
+
+constexpr std::array<std::string_view, 3> kBulbNames = {"auto", "water", "ice"};
+
+}  // namespace
+
+std::optional<TMeasure> MeasureByName(std::string_view name) {
+  for (const TMeasureEntry& entry : kMeasures) {
+    if (entry.Name == name) return entry.Measure;
+  }
+  return std::nullopt;
+}
+
+std::string_view MeasureName(TMeasure measure) {
+  return kMeasures[static_cast<std::size_t>(measure)].Name;
+}
+
+std::string_view MeasureUnit(TMeasure measure) {
+  return kMeasures[static_cast<std::size_t>(measure)].Unit;
+}
+
+bool IsTemperatureMeasure(TMeasure measure) {
+  return measure == TMeasure::rmDewPoint || measure == TMeasure::rmFrostPoint ||
+         measure == TMeasure::rmWetBulb;
+}
+
+std::optional<TFormulation> FormulationByName(std::string_view name) {
+  for (const TFormulationInfo& info : kFormulations) {
+    if (info.Name == name) return info.Formulation;
+  }
+  return std::nullopt;
+}
+
+std::string_view FormulationName(TFormulation formulation) {
+  return kFormulations[static_cast<std::size_t>(formulation)].Name;
+}
+
+std::optional<TEnhancement> EnhancementByName(std::string_view name) {
+  for (const TEnhancementInfo& info : kEnhancements) {
+    if (info.Name == name) return info.Enhancement;
+  }
+  return std::nullopt;
+}
+
+std::string_view EnhancementName(TEnhancement enhancement) {
+  return kEnhancements[static_cast<std::size_t>(enhancement)].Name;
+}
+
+std::optional<TBulb> BulbByName(std::string_view name) {
+  for (std::size_t i = 0; i < kBulbNames.size(); ++i) {
+    if (kBulbNames[i] == name) return static_cast<TBulb>(i);
+  }
+  return std::nullopt;
+}
+
+std::string_view BulbName(TBulb bulb) {
+  return kBulbNames[static_cast<std::size_t>(bulb)];
+}
+
+std::span<const TFormulationInfo> Formulations() {
+  return kFormulations;
+}
+std::span<const TEnhancementInfo> Enhancements() {
+  return kEnhancements;
+}
+
+std::string_view WarningName(TWarning warning) {
+  switch (warning) {
+    case TWarning::rwOutsideValidity:
+      return "outside-validity";
+    case TWarning::rwSupersaturated:
+      return "supersaturated";
+  }
+  return "";
+}
+
+}  // namespace humix::reference

@@ -1,0 +1,53 @@
+// The saturation of a gas sample: the effective saturation vapour pressure f(p, T) e_s(T) over
+// water or ice, with the perturbations of an uncertainty budget.
+#pragma once
+
+#include <cmath>
+#include <cstdint>
+#include <string>
+
+#include "reference/enhancement.h"
+#include "reference/model.h"
+#include "reference/saturation.h"
+#include "reference/validity.h"
+
+namespace humix::reference {
+
+// f(p, t) e_s(t) (1 + SaturationRel) (1 + EnhancementRel), Pa: the partial pressure of water
+// vapour in the carrier gas at saturation over water or ice, at temperature t (K) and total
+// pressure p (Pa).
+template <class T>
+T EffectiveSaturation(const TModel& model, const TModelDeltas<T>& deltas, bool overIce, const T& t,
+                      const T& p) {
+  auto saturation = [&](const T& at) {
+    return overIce ? SaturationIce(model.Formulation, at) : SaturationWater(model.Formulation, at);
+  };
+  const T es = saturation(t);
+  double lowK = 0, highK = 0;
+  EnhancementFitRange(model.Enhancement, overIce, Value(t), lowK, highK);
+  const double held = std::fmin(std::fmax(Value(t), lowK), highK);
+  const T f = held == Value(t)
+                  ? EnhancementFactor(model.Enhancement, overIce, t, p, es)
+                  : EnhancementFactor(model.Enhancement, overIce, T(held), p, saturation(T(held)));
+  return f * es * (1.0 + deltas.SaturationRel) * (1.0 + deltas.EnhancementRel);
+}
+
+// Sets the outside-validity warning when the saturation formula or the enhancement factor is
+// used at (t, p) outside its published range.
+inline void CheckValidity(const TModel& model, bool overIce, double t, double p,
+                          std::uint8_t& warnings) {
+  const TRange range = overIce ? IceValidity(model.Formulation) : WaterValidity(model.Formulation);
+  if (!range.Contains(t) || !EnhancementValid(model.Enhancement, overIce, t, p)) {
+    warnings |= static_cast<std::uint8_t>(TWarning::rwOutsideValidity);
+  }
+}
+
+// Throws unless t lies in the formula's domain; what names the temperature.
+inline void CheckDomain(const TModel& model, bool overIce, double t, const char* what) {
+  const TRange domain = overIce ? IceDomain(model.Formulation) : WaterDomain(model.Formulation);
+  if (!domain.Contains(t)) {
+    throw TReferenceError(std::string(what) + " outside the formulation's domain");
+  }
+}
+
+}  // namespace humix::reference

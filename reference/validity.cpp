@@ -1,0 +1,66 @@
+#include "reference/validity.h"
+
+namespace humix::reference {
+
+namespace {
+
+struct TRanges {
+  TRange WaterValidity;
+  TRange IceValidity;
+  TRange WaterDomain;
+  TRange IceDomain;
+};
+
+// Ranges of validity as the sources state them (reference/saturation.h); the domains were
+// checked to keep each formula finite and strictly increasing (tests/reference).
+TRanges RangesOf(TFormulation formulation) {
+  switch (formulation) {
+    case TFormulation::rfIapws:
+      return {{273.16, 647.096}, {50.0, 273.16}, {150.0, 647.096}, {50.0, 273.16}};
+    case TFormulation::rfHardy:
+      return {{173.15, 373.15}, {173.15, 273.16}, {120.0, 600.0}, {100.0, 273.16}};
+    case TFormulation::rfHylandWexler:
+      return {{273.15, 473.15}, {173.15, 273.15}, {120.0, 600.0}, {100.0, 273.16}};
+    case TFormulation::rfSonntag:
+      return {{173.15, 373.15}, {173.15, 273.16}, {120.0, 600.0}, {100.0, 273.16}};
+    case TFormulation::rfMurphyKoop:
+      return {{123.0, 332.0}, {110.0, 273.16}, {120.0, 600.0}, {100.0, 273.16}};
+    case TFormulation::rfGoffGratch:
+      return {{223.15, 375.15}, {173.15, 273.15}, {120.0, 600.0}, {100.0, 273.16}};
+    case TFormulation::rfMagnus:
+      return {{228.15, 333.15}, {208.15, 273.16}, {120.0, 600.0}, {100.0, 273.16}};
+  }
+  return {{0, 0}, {0, 0}, {0, 0}, {0, 0}};
+}
+
+}  // namespace
+
+TRange WaterValidity(TFormulation formulation) {
+  return RangesOf(formulation).WaterValidity;
+}
+TRange IceValidity(TFormulation formulation) {
+  return RangesOf(formulation).IceValidity;
+}
+TRange WaterDomain(TFormulation formulation) {
+  return RangesOf(formulation).WaterDomain;
+}
+TRange IceDomain(TFormulation formulation) {
+  return RangesOf(formulation).IceDomain;
+}
+
+bool EnhancementValid(TEnhancement enhancement, bool overIce, double temperatureK,
+                      double pressurePa) {
+  switch (enhancement) {
+    case TEnhancement::reNone:
+    case TEnhancement::reWmo:
+      return true;
+    case TEnhancement::reHardy: {
+      // Hardy 1998, Table 2: water -50 to +100 °C, ice -100 to 0 °C, to 2 MPa.
+      const TRange range = overIce ? TRange{173.15, 273.16} : TRange{223.15, 373.15};
+      return range.Contains(temperatureK) && pressurePa <= kHardyEnhancementMaxPa;
+    }
+  }
+  return false;
+}
+
+}  // namespace humix::reference
