@@ -15,6 +15,11 @@
 #include <compare>
 #include <exception>
 
+#ifdef __EMSCRIPTEN__
+#include "calc/binary128.h"
+#include "calc/binary128_math.h"
+#endif
+
 namespace humix::calc {
 
 // A failed recalculation step: division by zero, invalid operation, overflow, or a value outside
@@ -25,6 +30,8 @@ class TCalcFailure : public std::exception {
 };
 
 [[noreturn]] void ThrowCalcFailure();
+
+#ifndef __EMSCRIPTEN__
 
 class TExtended {
  public:
@@ -56,5 +63,55 @@ class TExtended {
  private:
   long double v_;
 };
+
+#else  // WebAssembly: long double is binary128
+
+// The same type where long double is IEEE binary128: every value is held rounded to the extended
+// format's 64-bit significand (the exponent range is the same), and every operation gives the
+// extended result, correctly rounded from the exact one (calc/binary128.h). The logarithms and
+// exponentials are computed in binary128 (calc/binary128_math.h) and rounded once, never through
+// double, so that the results are x86-64's to within the accuracy of its C library.
+class TExtended {
+ public:
+  // v rounded to the extended format. Throws TCalcFailure for an infinity or a NaN, also one that
+  // the rounding makes (a value beyond the extended range).
+  TExtended(long double v)  // NOLINT(google-explicit-constructor): numbers read as numbers
+      : TExtended(RoundToExtended(v), kRounded) {}
+
+  long double Value() const { return v_; }
+
+  friend TExtended operator+(TExtended a, TExtended b) {
+    return {ExtendedSum(a.v_, b.v_), kRounded};
+  }
+  friend TExtended operator-(TExtended a, TExtended b) {
+    return {ExtendedDifference(a.v_, b.v_), kRounded};
+  }
+  friend TExtended operator*(TExtended a, TExtended b) {
+    return {ExtendedProduct(a.v_, b.v_), kRounded};
+  }
+  friend TExtended operator/(TExtended a, TExtended b) {
+    return {ExtendedQuotient(a.v_, b.v_), kRounded};
+  }
+  TExtended operator-() const { return {-v_, kRounded}; }
+
+  friend auto operator<=>(TExtended a, TExtended b) { return a.v_ <=> b.v_; }
+  friend bool operator==(TExtended a, TExtended b) { return a.v_ == b.v_; }
+
+  friend TExtended Ln(TExtended x) { return Binary128Ln(x.v_); }
+  friend TExtended Exp(TExtended x) { return Binary128Exp(x.v_); }
+  friend TExtended Log10(TExtended x) { return Binary128Log10(x.v_); }
+  friend TExtended Pow10(TExtended x) { return Binary128Exp10(x.v_); }
+
+ private:
+  enum TRounded { kRounded };
+  // v is already an extended number.
+  TExtended(long double v, TRounded) : v_(v) {
+    if (!std::isfinite(v)) ThrowCalcFailure();
+  }
+
+  long double v_;
+};
+
+#endif
 
 }  // namespace humix::calc

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 
 namespace humix::calc {
@@ -14,6 +15,22 @@ constexpr int kConvertedDigits = 18;  // significant digits the value is first t
 constexpr int kPlainLowestK = -3;     // plain notation for a decimal point position k ...
 constexpr int kPlainHighestK = 15;    // ... from -3 to 15 (value = 0.d1d2d3... × 10^k)
 
+// magnitude (finite, positive) to 18 significant digits, correctly rounded, as
+// "d.ddddddddddddddddde±x" in buffer (not terminated); returns the end of the text.
+char* ScientificDigits(long double magnitude, char* buffer, std::size_t size) {
+#ifndef __EMSCRIPTEN__
+  return std::to_chars(buffer, buffer + size, magnitude, std::chars_format::scientific,
+                       kConvertedDigits - 1)
+      .ptr;
+#else
+  // This C++ library has no floating-point to_chars; its C library prints long double exactly
+  // (linked with -sPRINTF_LONG_DOUBLE=1), rounding the exact decimal expansion half to even as
+  // to_chars does. The program never sets a C locale, so the point is a point.
+  const int length = std::snprintf(buffer, size, "%.*Le", kConvertedDigits - 1, magnitude);
+  return buffer + std::min<std::size_t>(static_cast<std::size_t>(std::max(length, 0)), size - 1);
+#endif
+}
+
 }  // namespace
 
 std::string FormatGeneral15(long double value, std::string_view decimalSeparator) {
@@ -21,19 +38,18 @@ std::string FormatGeneral15(long double value, std::string_view decimalSeparator
 
   // The magnitude to 18 significant digits: "d.ddddddddddddddddde±x".
   char buffer[64];
-  const auto converted = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
-                                       std::chars_format::scientific, kConvertedDigits - 1);
+  const char* const end = ScientificDigits(std::fabs(value), buffer, sizeof buffer);
   std::string digits;
   digits.reserve(kConvertedDigits + 1);
   const char* p = buffer;
-  for (; p < converted.ptr && *p != 'e'; ++p) {
-    if (*p != '.') digits.push_back(*p);
+  for (; p < end && *p != 'e'; ++p) {
+    if (*p >= '0' && *p <= '9') digits.push_back(*p);
   }
   // The exponent after "e", sign included ("e+01", "e-4951"); the buffer is not terminated.
   int exponent10 = 0;
   const char* exponentStart = p + 1;
-  if (exponentStart < converted.ptr && *exponentStart == '+') ++exponentStart;
-  std::from_chars(exponentStart, converted.ptr, exponent10);
+  if (exponentStart < end && *exponentStart == '+') ++exponentStart;
+  std::from_chars(exponentStart, end, exponent10);
   int k = exponent10 + 1;
 
   // Fifteen digits, the fifteenth raised by one (with carry) when the sixteenth is 5 or more.

@@ -6,6 +6,10 @@
 #include <cstdint>
 #include <cstdlib>
 
+#ifdef __EMSCRIPTEN__
+#include "calc/binary128.h"
+#endif
+
 namespace humix::calc {
 
 namespace {
@@ -76,7 +80,15 @@ bool ReadNumber(std::string_view copy, std::string_view separator, long double& 
   normalised.push_back('e');
   normalised += std::to_string(exponent - fractionDigits);
   errno = 0;
+#ifndef __EMSCRIPTEN__
   const long double converted = strtold_l(normalised.c_str(), nullptr, CLocale());
+#else
+  // long double is binary128 here: the correctly rounded binary128 value, rounded once more to
+  // the extended format (beyond the extended range it becomes an infinity). The two roundings
+  // differ from one only for a decimal within 2^-113 of an extended midpoint.
+  const long double converted =
+      RoundToExtended(strtold_l(normalised.c_str(), nullptr, CLocale()));
+#endif
   if (std::isinf(converted)) return false;  // too large for the extended type
   value = converted;                        // an underflow gives 0 or a subnormal value
   return true;
