@@ -50,8 +50,9 @@ constexpr std::array<TFormulationInfo, kFormulationCount> kFormulations = {{
      "atmospheric applications, Q. J. R. Meteorol. Soc. 131 (2005) 1539-1565, eqs. (7), (10)",
      "water (supercooled included) 123 to 332 K; ice above 110 K"},
     {TFormulation::rfGoffGratch, "goff-gratch",
-     "J. A. Goff and S. Gratch, Trans. Am. Soc. Heat. Vent. Eng. 52 (1946) 95-122, as published "
-     "in the Smithsonian Meteorological Tables (1951) and WMO-No. 49; 0 °C = 273.15 K",
+     "J. A. Goff and S. Gratch, Low-pressure properties of water from -160 to 212 F, Trans. Am. "
+     "Soc. Heat. Vent. Eng. 52 (1946) 95-122, published form with 0 °C = 273.15 K (steam point "
+     "373.15 K, 1013.25 hPa; ice point 273.16 K, 6.1173 hPa)",
      "water -50 to +102 °C; ice -100 to 0 °C"},
     {TFormulation::rfMagnus, "magnus",
      "Magnus form of the WMO Guide to Instruments and Methods of Observation, WMO-No. 8 (2018), "

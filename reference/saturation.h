@@ -160,15 +160,15 @@ T MurphyKoopIce(const T& t) {
 
 // --- goff-gratch ---------------------------------------------------------------------------
 // J. A. Goff and S. Gratch, "Low-pressure properties of water from -160 to 212 F", Trans. Am.
-// Soc. Heat. Vent. Eng. 52 (1946) 95-122, in the form published in the Smithsonian
-// Meteorological Tables (R. J. List, 6th ed., 1951) and by the WMO (Technical Regulations,
-// WMO-No. 49, 1988, Appendix A): steam point 373.16 K and 1013.246 hPa, ice point 273.16 K and
-// 6.1071 hPa, with the temperature taken on the thermodynamic scale (0 °C = 273.15 K).
-// Over water: valid -50 to +102 °C (the range of the Smithsonian table over water).
+// Soc. Heat. Vent. Eng. 52 (1946) 95-122, in its published form on the thermodynamic scale with
+// 0 °C = 273.15 K: over water the steam point 373.15 K and its pressure 1 atm = 1013.25 hPa,
+// over ice the ice point (triple point) 273.16 K and 6.1173 hPa.
+// Over water: valid -50 to +102 °C (the range over water of the Smithsonian Meteorological
+// Tables, R. J. List, 6th ed., 1951).
 template <class T>
 T GoffGratchWater(const T& t) {
-  constexpr double kTs = 373.16;    // steam-point temperature, K
-  constexpr double kEs = 1013.246;  // saturation pressure at the steam point, hPa
+  constexpr double kTs = 373.15;   // steam-point temperature, K
+  constexpr double kEs = 1013.25;  // saturation pressure at the steam point, hPa
   const T ratio = kTs / t;
   const T log10E = -7.90298 * (ratio - 1.0) + 5.02808 * Log10(ratio) -
                    1.3816e-7 * (Pow10(11.344 * (1.0 - t / kTs)) - 1.0) +
@@ -176,11 +176,11 @@ T GoffGratchWater(const T& t) {
   return 100.0 * kEs * Pow10(log10E);
 }
 
-// Over ice: valid -100 to 0 °C (the range of the Smithsonian table over ice).
+// Over ice: valid -100 to 0 °C (the range over ice of the same tables).
 template <class T>
 T GoffGratchIce(const T& t) {
-  constexpr double kT0 = 273.16;  // ice-point temperature, K
-  constexpr double kE0 = 6.1071;  // saturation pressure over ice at the ice point, hPa
+  constexpr double kT0 = 273.16;  // ice-point (triple-point) temperature, K
+  constexpr double kE0 = 6.1173;  // saturation pressure over ice at the ice point, hPa
   const T ratio = kT0 / t;
   const T log10E = -9.09718 * (ratio - 1.0) - 3.56654 * Log10(ratio) + 0.876793 * (1.0 - t / kT0);
   return 100.0 * kE0 * Pow10(log10E);

@@ -41,5 +41,79 @@ INSTANTIATE_TEST_SUITE_P(
         TCheckRow{"IceTriplePoint", TFormulation::rfIapws, true, 273.16, 611.657, 0.0005}),
     [](const auto& info) { return std::string(info.param.Name); });
 
+// Murphy and Koop 2005, Table C1, "Values recommended for checking computer codes": ice from eq.
+// (7), liquid (supercooled included) from eq. (10), to the digits of the table.
+INSTANTIATE_TEST_SUITE_P(
+    MurphyKoop, SaturationCheckValue,
+    ::testing::Values(
+        TCheckRow{"IceAt150K", TFormulation::rfMurphyKoop, true, 150.0, 6.106e-6, 0.0005e-6},
+        TCheckRow{"IceAt180K", TFormulation::rfMurphyKoop, true, 180.0, 0.0053975, 0.00000005},
+        TCheckRow{"IceAt210K", TFormulation::rfMurphyKoop, true, 210.0, 0.70202, 0.000005},
+        TCheckRow{"IceAt240K", TFormulation::rfMurphyKoop, true, 240.0, 27.272, 0.0005},
+        TCheckRow{"IceAt273_16K", TFormulation::rfMurphyKoop, true, 273.16, 611.657, 0.0005},
+        TCheckRow{"WaterAt150K", TFormulation::rfMurphyKoop, false, 150.0, 1.562e-5, 0.0005e-5},
+        TCheckRow{"WaterAt180K", TFormulation::rfMurphyKoop, false, 180.0, 0.011239, 0.0000005},
+        TCheckRow{"WaterAt210K", TFormulation::rfMurphyKoop, false, 210.0, 1.2335, 0.00005},
+        TCheckRow{"WaterAt240K", TFormulation::rfMurphyKoop, false, 240.0, 37.667, 0.0005},
+        TCheckRow{"WaterAt273_16K", TFormulation::rfMurphyKoop, false, 273.16, 611.657, 0.0005},
+        TCheckRow{"WaterAt300K", TFormulation::rfMurphyKoop, false, 300.0, 3536.8, 0.05}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+// The triple-point pressure 611.657 Pa (Guildner, Johnson and Jones 1976) that Hardy's equations
+// keep from Wexler's (Wexler 1976, J. Res. NBS 80A, 775: "611.657 Pa"; Wexler 1977 for ice),
+// and that Sonntag 1990 fixes both of his equations to; six digits.
+INSTANTIATE_TEST_SUITE_P(
+    TriplePoint, SaturationCheckValue,
+    ::testing::Values(
+        TCheckRow{"HardyWater", TFormulation::rfHardy, false, 273.16, 611.657, 0.0005},
+        TCheckRow{"HardyIce", TFormulation::rfHardy, true, 273.16, 611.657, 0.0005},
+        TCheckRow{"SonntagWater", TFormulation::rfSonntag, false, 273.16, 611.657, 0.0005},
+        TCheckRow{"SonntagIce", TFormulation::rfSonntag, true, 273.16, 611.657, 0.0005}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+// Goff and Gratch's equations pass through their reference points by construction: the steam
+// point 373.15 K at 1013.25 hPa and the ice point 273.16 K at 6.1173 hPa.
+INSTANTIATE_TEST_SUITE_P(GoffGratch, SaturationCheckValue,
+                         ::testing::Values(TCheckRow{"WaterSteamPoint", TFormulation::rfGoffGratch,
+                                                     false, 373.15, 101325.0, 1e-9},
+                                           TCheckRow{"IceIcePoint", TFormulation::rfGoffGratch,
+                                                     true, 273.16, 611.73, 1e-11}),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+struct TRelativeRow {
+  const char* Name;
+  TFormulation Formulation;
+  bool OverIce;
+  double TemperatureK;
+  double PressurePa;  // the published value
+  double Relative;    // the agreement the source states
+};
+
+class SaturationTableValue : public ::testing::TestWithParam<TRelativeRow> {};
+
+TEST_P(SaturationTableValue, AgreesAsItsSourceStates) {
+  const TRelativeRow& row = GetParam();
+  const double p = row.OverIce ? SaturationIce(row.Formulation, row.TemperatureK)
+                               : SaturationWater(row.Formulation, row.TemperatureK);
+  EXPECT_NEAR(p, row.PressurePa, row.PressurePa * row.Relative);
+}
+
+// ASHRAE Handbook - Fundamentals (2017), Chapter 1, Table 3 (saturation pressure, from IAPWS-95
+// and IAPWS 2011); the Handbook states that its eqs. (5) and (6), Hyland and Wexler's, agree with
+// the table to 300 ppm. Below -20 °C over ice, the table's five digits at -60 °C (1.08 Pa) are
+// its precision.
+INSTANTIATE_TEST_SUITE_P(
+    HylandWexler, SaturationTableValue,
+    ::testing::Values(
+        TRelativeRow{"IceAtMinus60C", TFormulation::rfHylandWexler, true, 213.15, 1.08, 0.005},
+        TRelativeRow{"IceAtMinus20C", TFormulation::rfHylandWexler, true, 253.15, 103.24, 3e-4},
+        TRelativeRow{"IceAtMinus5C", TFormulation::rfHylandWexler, true, 268.15, 401.74, 3e-4},
+        TRelativeRow{"WaterAt5C", TFormulation::rfHylandWexler, false, 278.15, 872.6, 3e-4},
+        TRelativeRow{"WaterAt25C", TFormulation::rfHylandWexler, false, 298.15, 3169.7, 3e-4},
+        TRelativeRow{"WaterAt50C", TFormulation::rfHylandWexler, false, 323.15, 12351.3, 3e-4},
+        TRelativeRow{"WaterAt100C", TFormulation::rfHylandWexler, false, 373.15, 101418.0, 3e-4},
+        TRelativeRow{"WaterAt150C", TFormulation::rfHylandWexler, false, 423.15, 476101.4, 3e-4}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
 }  // namespace
 }  // namespace humix::reference
