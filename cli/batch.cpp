@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
+#include <exception>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -84,8 +85,10 @@ TProgress MakeProgress(const TBatchSettings& settings, std::FILE* input, std::FI
 
 }  // namespace
 
-int RunBatch(const TBatchSettings& settings, std::FILE* err) {
+int RunBatch(const TBatchSettings& settings, std::FILE* err, const TBatchProbes& probes) {
   try {
+    // Checked first: without a thread to convert on, nothing is read or written.
+    if (settings.Jobs == 0) throw TBatchError("the batch needs at least one conversion thread");
     TFile input = OpenInput(settings.InputPath);
     TCsvReader reader(input.Get(), settings.Delimiter);
     TCsvRecord header;
@@ -103,7 +106,8 @@ int RunBatch(const TBatchSettings& settings, std::FILE* err) {
     }
 
     TProgress progress = MakeProgress(settings, input.Get(), err);
-    TPipelineOutcome outcome = RunPipeline(reader, sources, settings, progress, output.Get(), err);
+    TPipelineOutcome outcome =
+        RunPipeline(reader, sources, settings, progress, output.Get(), err, probes);
     errno = 0;
     if (outcome.WriteErrno == 0 && !output.Close()) outcome.WriteErrno = errno != 0 ? errno : EIO;
     if (outcome.WriteErrno != 0) {
@@ -115,6 +119,11 @@ int RunBatch(const TBatchSettings& settings, std::FILE* err) {
     std::fprintf(err, "humix-convert: %s\n", error.what());
   } catch (const TCsvError& error) {
     std::fprintf(err, "humix-convert: %s\n", error.what());
+  } catch (const std::exception& error) {
+    // Any other failure on any thread (memory exhausted, say): the rows before it are written.
+    std::fprintf(err, "humix-convert: the batch stopped: %s\n", error.what());
+  } catch (...) {
+    std::fprintf(err, "humix-convert: the batch stopped: an unknown failure\n");
   }
   return kExitUsage;
 }

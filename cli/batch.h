@@ -2,7 +2,9 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdio>
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -40,12 +42,22 @@ struct TBatchSettings {
   bool Progress = false;   // progress on the error stream (which is a terminal)
 };
 
+// Calls into the batch's threads at fixed points, for tests that must make a failure where none
+// happens on its own. Each may throw; the batch then ends as for a failure of its own.
+struct TBatchProbes {
+  std::function<void(std::size_t line)> BeforeRow;    // on a conversion thread, before each row
+  std::function<void(std::size_t line)> BeforeWrite;  // on the writing thread, before each run
+                                                      // of rows (line: the run's first)
+};
+
 // Runs the batch: reads the header row, maps the columns, then converts every row on Jobs
 // threads and writes the rows in input order, streaming with bounded memory. Messages go to
 // err, each beginning with "humix-convert: "; a field that takes its default for every row is
 // named there once. Returns kExitOk, kExitFailed when any row was bad, or kExitUsage when the
-// batch could not run (a field that neither a column nor an option gives, an unreadable input,
-// malformed quoting, a write error).
-int RunBatch(const TBatchSettings& settings, std::FILE* err);
+// batch could not run or stopped: no conversion thread (Jobs 0), a field that neither a column
+// nor an option gives, an unreadable input, malformed quoting, a write error, or any other
+// failure on any of its threads (memory exhausted, say). A batch that stops keeps the rows
+// written before the failure and writes none after it.
+int RunBatch(const TBatchSettings& settings, std::FILE* err, const TBatchProbes& probes = {});
 
 }  // namespace humix::cli

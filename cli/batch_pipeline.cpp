@@ -5,62 +5,24 @@
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
+#include <exception>
 #include <memory>
 #include <mutex>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <thread>
 #include <vector>
 
 #include "calc/outcome.h"
+#include "cli/batch_chunk.h"
 #include "cli/conversion.h"
 #include "cli/csv_writer.h"
 
 namespace humix::cli {
 namespace {
 
-constexpr std::size_t kChunkRows = 64;            // rows handed to a worker at a time
-constexpr std::size_t kChunkBytes = 1024 * 1024;  // cell bytes that also close a chunk
-constexpr unsigned kChunksPerJob = 4;             // chunks in flight per worker
-
-// A run of rows: their cells as read, and, once converted, their output text and messages.
-struct TChunk {
-  struct TRow {
-    std::size_t Line;
-    std::size_t FirstCell;
-    std::size_t CellCount;
-  };
-
-  void Clear() {
-    Text.clear();
-    CellEnds.clear();
-    Rows.clear();
-    Output.clear();
-    Messages.clear();
-    BadRows = 0;
-    InputBytes = 0;
-    Done = false;
-  }
-
-  void Add(const TCsvRecord& record) {
-    Rows.push_back({record.Line, CellEnds.size(), record.Cells.size()});
-    for (std::string_view cell : record.Cells) {
-      Text.append(cell);
-      CellEnds.push_back(Text.size());
-    }
-  }
-
-  bool Full() const { return Rows.size() >= kChunkRows || Text.size() >= kChunkBytes; }
-
-  std::string Text;
-  std::vector<std::size_t> CellEnds;
-  std::vector<TRow> Rows;
-  std::string Output;
-  std::string Messages;
-  std::size_t BadRows = 0;
-  std::uintmax_t InputBytes = 0;  // how far into the input the chunk's last row reaches
-  bool Done = false;              // converted; guarded by the pipeline's mutex
-};
+constexpr unsigned kChunksPerJob = 4;  // chunks in flight per worker
 
 // The status cell's words.
 constexpr std::string_view kStatusOk = "ok";
@@ -83,14 +45,20 @@ std::string_view StatusWord(calc::TOutcomeStatus status) {
 // Converts the rows of a chunk into its output text and messages.
 class TRowConverter {
  public:
-  TRowConverter(const TFieldSources& sources, const TBatchSettings& settings)
+  TRowConverter(const TFieldSources& sources, const TBatchSettings& settings,
+                const TBatchProbes& probes)
       : sources_(sources),
         settings_(settings),
+        probes_(probes),
         decimalSeparator_(&settings.DecimalSeparator, 1),
         results_(sources.Results.size()) {}
 
+  // Converts every row; chunk.Converted follows each whole row, so that what is complete is
+  // known when a row throws.
   void Convert(TChunk& chunk) {
+    TChunk::TConverted converted;
     for (const TChunk::TRow& row : chunk.Rows) {
+      if (probes_.BeforeRow) probes_.BeforeRow(row.Line);
       cells_.clear();
       std::size_t begin = row.FirstCell == 0 ? 0 : chunk.CellEnds[row.FirstCell - 1];
       for (std::size_t i = 0; i < row.CellCount; ++i) {
@@ -104,7 +72,6 @@ class TRowConverter {
         chunk.Messages += "humix-convert: line " + std::to_string(row.Line) + ": " +
                           std::to_string(cells_.size()) + " cells where the header has " +
                           std::to_string(sources_.HeaderWidth) + "\n";
-        ++chunk.BadRows;
       } else {
         ConvertRow(row.Line, chunk);
       }
@@ -113,6 +80,11 @@ class TRowConverter {
       for (const std::string& result : results_) cells_.emplace_back(result);
       if (!settings_.ResultTexts) cells_.emplace_back(status_);
       AppendCsvRecord(chunk.Output, cells_, settings_.Delimiter);
+      ++converted.Rows;
+      converted.OutputSize = chunk.Output.size();
+      converted.MessagesSize = chunk.Messages.size();
+      if (status_ == kStatusBadRow) ++converted.BadRows;
+      chunk.Converted = converted;
     }
   }
 
@@ -161,30 +133,37 @@ class TRowConverter {
       }
       chunk.Messages += ": " + error.Message + "\n";
     }
-    ++chunk.BadRows;
     status_ = kStatusBadRow;
   }
 
   const TFieldSources& sources_;
   const TBatchSettings& settings_;
+  const TBatchProbes& probes_;
   std::string_view decimalSeparator_;
   std::vector<std::string_view> cells_;
   std::vector<std::string> results_;  // one per result column
-  std::string status_;
+  std::string status_;  // the row's status cell; kStatusBadRow for a row that did not read
 };
 
 // Reading on the calling thread, converting on the workers, writing in input order on a
 // writer thread; at most a fixed number of chunks exist at any time.
+//
+// A failure stops the batch in input order: a row that throws on a worker, or the writer's own
+// failure, ends the output after the rows before it; reading stops, the chunks still in flight
+// are only recycled, and Run throws the failure once every thread has ended. A failed write
+// likewise ends the output where it failed (the messages of the rows in flight still go out).
 class TPipeline {
  public:
   TPipeline(const TFieldSources& sources, const TBatchSettings& settings, TProgress& progress,
-            std::FILE* out, std::FILE* err)
+            std::FILE* out, std::FILE* err, const TBatchProbes& probes)
       : sources_(sources),
         settings_(settings),
         progress_(progress),
         out_(out),
         err_(err),
+        probes_(probes),
         chunkLimit_(settings.Jobs * kChunksPerJob + 2) {
+    if (settings.Jobs == 0) throw std::invalid_argument("the batch needs a conversion thread");
     try {
       for (unsigned i = 0; i < settings.Jobs; ++i) workers_.emplace_back([this] { Work(); });
       writer_ = std::thread([this] { Write(); });
@@ -196,13 +175,14 @@ class TPipeline {
 
   ~TPipeline() { Finish(); }
 
-  // Reads every row from reader and hands them on; reading stops early when writing failed.
-  // A failure of the reader is passed on after the rows read before it are written.
+  // Reads every row from reader and hands them on; reading stops early when the output has
+  // stopped. A failure of the reader, or of a worker or the writer, is passed on after the rows
+  // before it are written.
   void Run(TCsvReader& reader) {
     TCsvRecord record;
     TChunk* chunk = TakeFree();
     try {
-      while (!writeFailed_.load() && reader.Next(record)) {
+      while (!stopped_.load() && reader.Next(record)) {
         chunk->Add(record);
         if (chunk->Full()) {
           chunk->InputBytes = reader.BytesReturned();
@@ -214,11 +194,13 @@ class TPipeline {
       chunk->InputBytes = reader.BytesReturned();
       Submit(chunk);  // the rows read before the failure are still converted and written
       Finish();
+      if (failure_) std::rethrow_exception(failure_);  // an earlier failure goes first
       throw;
     }
     chunk->InputBytes = reader.BytesReturned();
     Submit(chunk);
     Finish();
+    if (failure_) std::rethrow_exception(failure_);
   }
 
   void Finish() {
@@ -234,7 +216,6 @@ class TPipeline {
     progress_.Finish(rowsWritten_);
   }
 
-  bool WriteFailed() const { return writeFailed_.load(); }
   int WriteErrno() const { return writeErrno_; }
   std::size_t BadRows() const { return badRows_; }
 
@@ -265,7 +246,7 @@ class TPipeline {
   }
 
   void Work() {
-    TRowConverter converter(sources_, settings_);
+    TRowConverter converter(sources_, settings_, probes_);
     for (;;) {
       TChunk* chunk;
       {
@@ -275,12 +256,46 @@ class TPipeline {
         chunk = todo_.front();
         todo_.pop_front();
       }
-      converter.Convert(*chunk);
+      // Every chunk is converted, also after a failure: a chunk before the failed one in input
+      // order is still written.
+      std::exception_ptr failure;
+      try {
+        converter.Convert(*chunk);
+      } catch (...) {
+        failure = std::current_exception();
+        stopped_.store(true);
+      }
       {
         std::lock_guard lock(mutex_);
+        chunk->Failure = failure;
         chunk->Done = true;
       }
       chunkDone_.notify_all();
+    }
+  }
+
+  // Writes the converted part of the chunk and its messages; the failure to pass on when the
+  // output ends at this chunk. After a failed write nothing more goes to out, but the messages
+  // still go to err.
+  std::exception_ptr WriteChunk(TChunk& chunk) {
+    try {
+      if (probes_.BeforeWrite) probes_.BeforeWrite(chunk.Rows.front().Line);
+      const TChunk::TConverted& converted = chunk.Converted;
+      if (writeErrno_ == 0 &&
+          std::fwrite(chunk.Output.data(), 1, converted.OutputSize, out_) != converted.OutputSize) {
+        writeErrno_ = errno != 0 ? errno : EIO;
+        stopped_.store(true);
+      }
+      if (converted.MessagesSize > 0) {
+        progress_.Clear();
+        std::fwrite(chunk.Messages.data(), 1, converted.MessagesSize, err_);
+      }
+      rowsWritten_ += converted.Rows;
+      badRows_ += converted.BadRows;
+      progress_.Update(rowsWritten_, chunk.InputBytes);
+      return chunk.Failure;
+    } catch (...) {
+      return std::current_exception();
     }
   }
 
@@ -296,18 +311,10 @@ class TPipeline {
         chunk = order_.front();
         order_.pop_front();
       }
-      if (!writeFailed_.load() && std::fwrite(chunk->Output.data(), 1, chunk->Output.size(),
-                                              out_) != chunk->Output.size()) {
-        writeErrno_ = errno;
-        writeFailed_.store(true);
+      if (failure_ == nullptr) {
+        failure_ = WriteChunk(*chunk);
+        if (failure_ != nullptr) stopped_.store(true);
       }
-      if (!chunk->Messages.empty()) {
-        progress_.Clear();
-        std::fwrite(chunk->Messages.data(), 1, chunk->Messages.size(), err_);
-      }
-      rowsWritten_ += chunk->Rows.size();
-      badRows_ += chunk->BadRows;
-      progress_.Update(rowsWritten_, chunk->InputBytes);
       chunk->Clear();
       {
         std::lock_guard lock(mutex_);
@@ -322,6 +329,7 @@ class TPipeline {
   TProgress& progress_;
   std::FILE* out_;
   std::FILE* err_;
+  const TBatchProbes& probes_;
   const std::size_t chunkLimit_;
 
   std::mutex mutex_;
@@ -336,20 +344,23 @@ class TPipeline {
 
   std::vector<std::thread> workers_;
   std::thread writer_;
-  std::atomic<bool> writeFailed_{false};
-  int writeErrno_ = 0;           // errno of the failed write; read after the join
-  std::size_t rowsWritten_ = 0;  // writer thread only, then read after the join
-  std::size_t badRows_ = 0;      // likewise
+  // Reading stops: the output has ended, or a worker failed (the output then ends at it).
+  std::atomic<bool> stopped_{false};
+  // Writer thread only, then read after the join:
+  std::exception_ptr failure_;  // where the output ended, when a failure ended it
+  int writeErrno_ = 0;          // errno of the failed write
+  std::size_t rowsWritten_ = 0;
+  std::size_t badRows_ = 0;
 };
 
 }  // namespace
 
 TPipelineOutcome RunPipeline(TCsvReader& reader, const TFieldSources& sources,
                              const TBatchSettings& settings, TProgress& progress, std::FILE* out,
-                             std::FILE* err) {
-  TPipeline pipeline(sources, settings, progress, out, err);
+                             std::FILE* err, const TBatchProbes& probes) {
+  TPipeline pipeline(sources, settings, progress, out, err, probes);
   pipeline.Run(reader);
-  return {pipeline.BadRows(), pipeline.WriteFailed() ? pipeline.WriteErrno() : 0};
+  return {pipeline.BadRows(), pipeline.WriteErrno()};
 }
 
 }  // namespace humix::cli

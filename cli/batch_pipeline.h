@@ -17,12 +17,15 @@ struct TPipelineOutcome {
   int WriteErrno = 0;       // errno of a failed write to out; 0 when every write succeeded
 };
 
-// Converts every row that reader gives (after the header) and writes each, as read plus its
-// result cells and (unless settings.ResultTexts) its status, to out, and the rows' messages to
-// err; progress is updated as rows are written. Throws what reader throws, after the rows read
-// before it are written.
+// Converts every row that reader gives (after the header) on settings.Jobs threads and writes
+// each, as read plus its result cells and (unless settings.ResultTexts) its status, to out, and
+// the rows' messages to err; progress is updated as rows are written. Throws
+// std::invalid_argument when settings.Jobs is 0. Throws what reader throws, and what a
+// conversion thread or the writing thread throws (a probe's failure included), once every
+// thread has ended and the rows before the failure, in input order, are written; nothing after
+// it is written.
 TPipelineOutcome RunPipeline(TCsvReader& reader, const TFieldSources& sources,
                              const TBatchSettings& settings, TProgress& progress, std::FILE* out,
-                             std::FILE* err);
+                             std::FILE* err, const TBatchProbes& probes = {});
 
 }  // namespace humix::cli

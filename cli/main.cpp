@@ -4,6 +4,7 @@
 #include "cli/batch.h"
 #include "cli/command_line.h"
 #include "cli/single_conversion.h"
+#include "cli/standard_output.h"
 
 int main(int argc, char** argv) {
   humix::cli::TCommandLine commandLine;
@@ -12,9 +13,5 @@ int main(int argc, char** argv) {
                                  : humix::cli::RunSingleConversion(
                                        commandLine.Settings.Options,
                                        commandLine.Settings.DecimalSeparator, stdout, stderr);
-  if (std::fflush(stdout) != 0 && status != humix::cli::kExitUsage) {
-    std::fputs("humix-convert: cannot write the output\n", stderr);
-    return humix::cli::kExitUsage;
-  }
-  return status;
+  return humix::cli::FinishOutput(stdout, status, stderr);
 }

@@ -179,37 +179,51 @@ TEST(BatchMalformedQuoting, WritesTheRowsBeforeAndStops) {
   EXPECT_NE(result.Err.find("line 3: malformed quoting"), std::string::npos) << result.Err;
 }
 
-// Rows of every measure pair, a few of them bad, in a fixed pseudo-random order.
-std::string ManyRows(std::size_t count) {
-  std::string text = "from,value,to,t-in,formula\n";
+// Rows of every measure pair, a few of them with a value that does not read, in a fixed
+// pseudo-random order.
+struct TManyRows {
+  std::string Text;         // the header, then the rows
+  std::size_t BadRows = 0;  // each gives one message
+};
+
+TManyRows ManyRows(std::size_t count) {
+  TManyRows rows{"from,value,to,t-in,formula\n"};
   std::uint32_t state = 12345;
   auto next = [&state] { return state = state * 1103515245u + 12345u; };
   for (std::size_t i = 0; i < count; ++i) {
     const auto r = next();
     std::string value = std::to_string(static_cast<int>(r >> 8) % 120 - 20);
-    if (i % 97 == 0) value = "bad";
-    text += std::to_string((r >> 4) % 9) + "," + value + "," + std::to_string((r >> 12) % 9) + "," +
-            std::to_string((r >> 16) % 40 - 10) + "," + std::to_string((r >> 20) % 2) + "\n";
+    if (i % 97 == 0) {
+      value = "bad";
+      ++rows.BadRows;
+    }
+    rows.Text += std::to_string((r >> 4) % 9) + "," + value + "," + std::to_string((r >> 12) % 9) +
+                 "," + std::to_string((r >> 16) % 40 - 10) + "," + std::to_string((r >> 20) % 2) +
+                 "\n";
   }
-  return text;
+  return rows;
+}
+
+std::size_t LineCount(const std::string& text) {
+  return static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
 }
 
 TEST(BatchThreads, SameOutputAndMessagesWithOneAndEightThreads) {
-  const std::string input = ManyRows(3000);
-  const TProcessResult one = RunConverter({"--batch", "--jobs", "1"}, input);
-  const TProcessResult eight = RunConverter({"--batch", "--jobs", "8"}, input);
-  const std::string oneErr = WithoutDefaultNotes(one.Err);
+  const TManyRows input = ManyRows(3000);
+  const TProcessResult one = RunConverter({"--batch", "--jobs", "1"}, input.Text);
+  const TProcessResult eight = RunConverter({"--batch", "--jobs", "8"}, input.Text);
   EXPECT_EQ(one.Status, 1);
   EXPECT_EQ(eight.Status, 1);
-  EXPECT_EQ(std::count(one.Out.begin(), one.Out.end(), '\n'), 3001);
-  EXPECT_EQ(std::count(oneErr.begin(), oneErr.end(), '\n'), 31);
+  // Every row and the header written once; one message per bad row.
+  EXPECT_EQ(LineCount(one.Out), LineCount(input.Text));
+  EXPECT_EQ(LineCount(WithoutDefaultNotes(one.Err)), input.BadRows);
   EXPECT_TRUE(one.Out == eight.Out) << "the outputs differ";
   EXPECT_EQ(one.Err, eight.Err);
 }
 
 // The batch gives each row the text that a single conversion of the same fields gives.
 TEST(BatchThreads, RowsMatchSingleConversions) {
-  const std::string input = ManyRows(40);
+  const std::string input = ManyRows(40).Text;
   const TProcessResult batch = RunConverter({"--batch", "--result-texts"}, input);
   std::size_t inPos = input.find('\n') + 1;
   std::size_t outPos = batch.Out.find('\n') + 1;

@@ -47,7 +47,8 @@ void WriteWholeFile(const std::string& path, const std::string& text) {
   if (!out) throw std::runtime_error("cannot write " + path);
 }
 
-TProcessResult RunConverter(const std::vector<std::string>& args, const std::string& input) {
+TProcessResult RunConverter(const std::vector<std::string>& args, const std::string& input,
+                            TStdout output) {
   // Standard input, output and error are files, so that no pipe can fill up and block.
   TScratchDir scratch;
   const std::string inPath = scratch.File("stdin");
@@ -58,8 +59,18 @@ TProcessResult RunConverter(const std::vector<std::string>& args, const std::str
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, inPath.c_str(), O_RDONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, outPath.c_str(),
-                                   O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  switch (output) {
+    case TStdout::File:
+      posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, outPath.c_str(),
+                                       O_WRONLY | O_CREAT | O_TRUNC, 0600);
+      break;
+    case TStdout::FullDevice:
+      posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/full", O_WRONLY, 0);
+      break;
+    case TStdout::Closed:
+      posix_spawn_file_actions_addclose(&actions, STDOUT_FILENO);
+      break;
+  }
   posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errPath.c_str(),
                                    O_WRONLY | O_CREAT | O_TRUNC, 0600);
 

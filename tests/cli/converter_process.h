@@ -41,8 +41,16 @@ void ExpectRun(const TProcessResult& result, int status, const std::string& out,
 // ("humix-convert: t-in: no column and no option, 20 °C for every row").
 std::string WithoutDefaultNotes(const std::string& err);
 
+// Where the converter's standard output goes.
+enum class TStdout {
+  File,        // a file, read back into TProcessResult::Out
+  FullDevice,  // /dev/full, which refuses every write
+  Closed,      // no standard output at all
+};
+
 // Runs the converter with args (without the program name), input on its standard input.
-TProcessResult RunConverter(const std::vector<std::string>& args, const std::string& input = "");
+TProcessResult RunConverter(const std::vector<std::string>& args, const std::string& input = "",
+                            TStdout output = TStdout::File);
 
 // One batch run of a table: the arguments besides --batch, standard input, and what it gives.
 // Standard error is compared without the notes of defaulted fields (WithoutDefaultNotes).

@@ -1,6 +1,8 @@
 // humix-convert run as a process on single conversions: results for names and indexes, the
 // defaults, numbers with either separator, pressure units, the exit statuses, and the errors
 // that leave standard output empty.
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -223,6 +225,41 @@ INSTANTIATE_TEST_SUITE_P(
                    "",
                    2,
                    {"--batch"}}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+// A standard output that takes no write: the result is lost, and the status says so.
+struct TUnwritableRow {
+  const char* Name;
+  std::vector<std::string> Args;
+  std::string Input;
+  TStdout Output;
+};
+
+void PrintTo(const TUnwritableRow& row, std::ostream* out) {
+  *out << row.Name;
+}
+
+class UnwritableOutput : public ::testing::TestWithParam<TUnwritableRow> {};
+
+TEST_P(UnwritableOutput, EndsWithStatusTwoAndAMessage) {
+  const TUnwritableRow& row = GetParam();
+  if (row.Output == TStdout::FullDevice && access("/dev/full", W_OK) != 0) {
+    GTEST_SKIP() << "no /dev/full";
+  }
+  const TProcessResult result = RunConverter(row.Args, row.Input, row.Output);
+  ExpectRun(result, 2, "", {"humix-convert: cannot write the output"});
+}
+
+const std::vector<std::string> kSingleArgs = {"--from", "5", "--value", "1", "--to", "5"};
+const std::vector<std::string> kBatchArgs = {"--batch", "--from", "5", "--to", "5"};
+
+INSTANTIATE_TEST_SUITE_P(
+    Streams, UnwritableOutput,
+    ::testing::Values(
+        TUnwritableRow{"SingleToAFullDevice", kSingleArgs, "", TStdout::FullDevice},
+        TUnwritableRow{"SingleToAClosedOutput", kSingleArgs, "", TStdout::Closed},
+        TUnwritableRow{"BatchToAFullDevice", kBatchArgs, "value\n1\n", TStdout::FullDevice},
+        TUnwritableRow{"BatchToAClosedOutput", kBatchArgs, "value\n1\n", TStdout::Closed}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 TEST(ConverterHelp, ShowsBothModesAndTheWindowRule) {
