@@ -114,7 +114,7 @@ void AddBatchOptions(CLI::App& app, TCommandLine& commandLine, TRawOptions& raw)
 
 void AddModelOptions(CLI::App& app, TCommandLine& commandLine) {
   AddField(app, commandLine, TField::Formula, "F",
-           "saturation formula set of the classic model (default goff-gratch)", kModelGroup);
+           "formula set of the classic model (default goff-gratch)", kModelGroup);
 }
 
 std::string ValidOptions(const CLI::App& app) {

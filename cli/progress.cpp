@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace humix::cli {
 namespace {
@@ -43,18 +44,23 @@ std::string ProgressBarLine(std::uintmax_t bytesDone, std::uintmax_t bytesTotal,
       bytesTotal == 0
           ? 1.0
           : std::min(1.0, static_cast<double>(bytesDone) / static_cast<double>(bytesTotal));
-  std::string stats;
   char percent[16];
   std::snprintf(percent, sizeof percent, "%3d%%", static_cast<int>(fraction * 100.0));
-  stats += percent;
+  std::vector<std::string> pieces = {percent};  // in the order in which they are left out last
   if (seconds > 0) {
-    stats += "  " + std::to_string(std::llround(static_cast<double>(rows) / seconds)) + " rows/s";
+    pieces.push_back(std::to_string(std::llround(static_cast<double>(rows) / seconds)) + " rows/s");
   }
   if (fraction > 0 && seconds > 0) {
-    stats += "  " + Duration(seconds * (1.0 - fraction) / fraction) + " left";
+    pieces.push_back(Duration(seconds * (1.0 - fraction) / fraction) + " left");
+  }
+  std::size_t room = width > 0 ? width - 1 : 0;  // the last column stays free: no wrap
+  std::string stats;
+  for (const std::string& piece : pieces) {
+    std::string longer = stats.empty() ? piece : stats + "  " + piece;
+    if (!stats.empty() && kPrefix.size() + longer.size() > room) break;
+    stats = longer;
   }
   std::string line(kPrefix);
-  std::size_t room = width > 0 ? width - 1 : 0;  // the last column stays free: no wrap
   if (room >= kPrefix.size() + stats.size() + 3 + kLeastBar) {
     std::size_t bar = room - kPrefix.size() - stats.size() - 3;
     auto filled = static_cast<std::size_t>(fraction * static_cast<double>(bar));
