@@ -193,7 +193,7 @@ std::string ReadFile(const std::filesystem::path& path) {
 
 // A number as the engine writes it with ".", not one of its two texts.
 bool IsNumber(const std::string& cell) {
-  return humix::support::IsResultText(cell, ".") && cell != "Вне диапазона" && cell != "Ошибка";
+  return humix::support::IsNumberText(cell, ".");
 }
 
 void CheckBatch(std::string_view input, char delimiter, bool measureOptions, unsigned jobs) {

@@ -8,11 +8,7 @@
 
 namespace humix::support {
 
-bool IsResultText(std::string_view text, std::string_view decimalSeparator) {
-  for (const calc::TOutcomeStatus status :
-       {calc::TOutcomeStatus::osOutOfRange, calc::TOutcomeStatus::osFailure}) {
-    if (text == calc::OutcomeText({status, 0}, decimalSeparator)) return true;
-  }
+bool IsNumberText(std::string_view text, std::string_view decimalSeparator) {
   // The separator is taken out before the match, so a "." of another separator does not pass.
   if (decimalSeparator != "." && text.find('.') != std::string_view::npos) return false;
   std::string number;
@@ -26,6 +22,14 @@ bool IsResultText(std::string_view text, std::string_view decimalSeparator) {
   static const std::regex kNumber(
       R"(-?(0|[1-9][0-9]*)(\.[0-9]*[1-9])?|-?[1-9](\.[0-9]*[1-9])?E-?[1-9][0-9]*)");
   return std::regex_match(number, kNumber);
+}
+
+bool IsResultText(std::string_view text, std::string_view decimalSeparator) {
+  for (const calc::TOutcomeStatus status :
+       {calc::TOutcomeStatus::osOutOfRange, calc::TOutcomeStatus::osFailure}) {
+    if (text == calc::OutcomeText({status, 0}, decimalSeparator)) return true;
+  }
+  return IsNumberText(text, decimalSeparator);
 }
 
 }  // namespace humix::support
