@@ -22,29 +22,29 @@ void RecalculateResult(TMainWindow& window) {
 
 void InputTempChange(TMainWindow& window) {
   calc::TNumericEntry entry = EntryOf(window);
-  InputTempChange(entry, window.InputTempEdit->Utf8Text());
+  calc::InputTempChange(entry, window.InputTempEdit->Utf8Text());
 }
 
 void OutputTempChange(TMainWindow& window) {
   calc::TNumericEntry entry = EntryOf(window);
-  OutputTempChange(entry, window.OutputTempEdit->Utf8Text());
+  calc::OutputTempChange(entry, window.OutputTempEdit->Utf8Text());
 }
 
 void InputValueChange(TMainWindow& window) {
   calc::TNumericEntry entry = EntryOf(window);
-  InputValueChange(entry, window.InputValueEdit->Utf8Text());
+  calc::InputValueChange(entry, window.InputValueEdit->Utf8Text());
 }
 
 void InputPressureChange(TMainWindow& window) {
   calc::TNumericEntry entry = EntryOf(window);
-  InputPressureChange(entry, window.InputPressureUnitList->SelectedIndex(),
-                      window.InputPressureEdit->Utf8Text());
+  calc::InputPressureChange(entry, window.InputPressureUnitList->SelectedIndex(),
+                            window.InputPressureEdit->Utf8Text());
 }
 
 void OutputPressureChange(TMainWindow& window) {
   calc::TNumericEntry entry = EntryOf(window);
-  OutputPressureChange(entry, window.OutputPressureUnitList->SelectedIndex(),
-                       window.OutputPressureEdit->Utf8Text());
+  calc::OutputPressureChange(entry, window.OutputPressureUnitList->SelectedIndex(),
+                             window.OutputPressureEdit->Utf8Text());
 }
 
 }  // namespace humix::ui

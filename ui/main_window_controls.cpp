@@ -3,6 +3,7 @@
 #include <QLocale>
 #include <QObject>
 #include <memory>
+#include <string>
 
 #include "ui/contact_info.h"
 #include "ui/entry_handlers.h"
@@ -95,6 +96,59 @@ TRadioButton* NewRadio(TGroupBox& group, const char* name, int left, int top,
   return radio;
 }
 
+// What tells the input band from the output band.
+struct TBandLayout {
+  const char* Line;            // "Input" or "Output": the names of the band's controls begin so
+  int Top;                     // px, the band's top edge in the form
+  const char* FirstLabelName;  // the label of the band's first word
+  QString FirstWord;
+  QString ValueWord;          // the label before the value or the result
+  int TempEditLeft;           // px
+  const char* ValueEditName;  // the box of the value typed or of the result
+  int ValueEditLeft;          // px
+  TEditBox::TKind ValueEditKind;
+};
+
+// The controls of one band, in creation order.
+struct TBandControls {
+  TPaintBox* Panel;
+  TLabel* FirstLabel;
+  TLabel* PressureLabel;
+  TLabel* TempLabel;
+  TLabel* ValueLabel;
+  TDropDownList* MeasureList;
+  TEditBox* TempEdit;
+  TEditBox* PressureEdit;
+  TDropDownList* PressureUnitList;
+  TEditBox* ValueEdit;
+};
+
+// One band, "<Line>Panel", across the form with its controls: the sentence "<first word>
+// <measure> при T, °C <temperature> / и давлении <pressure> <unit> <value word> <value>".
+TBandControls NewBand(TForm& form, const TBandLayout& layout) {
+  const std::string line = layout.Line;
+  const auto name = [&line](const char* control) { return line + control; };
+  TBandControls band{};
+  band.Panel = NewPaintBox(form, name("Panel").c_str(), 0, layout.Top, kBandWidth, 71, kGreen);
+  TPaintBox& panel = *band.Panel;
+  band.FirstLabel = NewLabel(panel, layout.FirstLabelName, 16, 16, layout.FirstWord, kBlack);
+  band.PressureLabel =
+      NewLabel(panel, name("PressureLabel").c_str(), 16, 44, QStringLiteral("и давлении"), kBlack);
+  band.TempLabel = NewLabel(panel, name("TempLabel").c_str(), 400, 16, QStringLiteral("при T, °C"),
+                            kBlack, true);
+  band.ValueLabel =
+      NewLabel(panel, name("ValueLabel").c_str(), 336, 44, layout.ValueWord, kBlack, true);
+  band.MeasureList = NewList(panel, name("MeasureList").c_str(), 64, 13, 321);
+  band.TempEdit =
+      NewEdit(panel, name("TempEdit").c_str(), layout.TempEditLeft, 14, 61, QStringLiteral("20"));
+  band.PressureEdit =
+      NewEdit(panel, name("PressureEdit").c_str(), 112, 42, 85, QStringLiteral("1"));
+  band.PressureUnitList = NewList(panel, name("PressureUnitList").c_str(), 208, 41, 101);
+  band.ValueEdit = NewEdit(panel, layout.ValueEditName, layout.ValueEditLeft, 42, 97,
+                           QStringLiteral("0"), layout.ValueEditKind);
+  return band;
+}
+
 // The controls of the table, each with its parent, place, size, text, colours and font.
 void CreateControls(TMainWindow& w) {
   TForm& form = *w.Form;
@@ -110,39 +164,49 @@ void CreateControls(TMainWindow& w) {
       QStringLiteral("ООО НПК \"КАЛИДРОН\" Тел./факс: ") + QString::fromUtf8(kMakerPhoneNumbers),
       kTeal);
 
-  w.InputPanel = NewPaintBox(form, "InputPanel", 0, 0, kBandWidth, 71, kGreen);
-  TPaintBox& in = *w.InputPanel;
-  w.InputIfLabel = NewLabel(in, "InputIfLabel", 16, 16, QStringLiteral("Если"), kBlack);
-  w.InputPressureLabel =
-      NewLabel(in, "InputPressureLabel", 16, 44, QStringLiteral("и давлении"), kBlack);
-  w.InputTempLabel =
-      NewLabel(in, "InputTempLabel", 400, 16, QStringLiteral("при T, °C"), kBlack, true);
-  w.InputValueLabel =
-      NewLabel(in, "InputValueLabel", 336, 44, QStringLiteral("составляет"), kBlack, true);
-  w.InputMeasureList = NewList(in, "InputMeasureList", 64, 13, 321);
-  w.InputTempEdit = NewEdit(in, "InputTempEdit", 481, 14, 61, QStringLiteral("20"));
-  w.InputPressureEdit = NewEdit(in, "InputPressureEdit", 112, 42, 85, QStringLiteral("1"));
-  w.InputPressureUnitList = NewList(in, "InputPressureUnitList", 208, 41, 101);
-  w.InputValueEdit = NewEdit(in, "InputValueEdit", 445, 42, 97, QStringLiteral("0"));
+  const TBandControls in = NewBand(form, {.Line = "Input",
+                                          .Top = 0,
+                                          .FirstLabelName = "InputIfLabel",
+                                          .FirstWord = QStringLiteral("Если"),
+                                          .ValueWord = QStringLiteral("составляет"),
+                                          .TempEditLeft = 481,
+                                          .ValueEditName = "InputValueEdit",
+                                          .ValueEditLeft = 445,
+                                          .ValueEditKind = TEditBox::TKind::Edit});
+  w.InputPanel = in.Panel;
+  w.InputIfLabel = in.FirstLabel;
+  w.InputPressureLabel = in.PressureLabel;
+  w.InputTempLabel = in.TempLabel;
+  w.InputValueLabel = in.ValueLabel;
+  w.InputMeasureList = in.MeasureList;
+  w.InputTempEdit = in.TempEdit;
+  w.InputPressureEdit = in.PressureEdit;
+  w.InputPressureUnitList = in.PressureUnitList;
+  w.InputValueEdit = in.ValueEdit;
 
   w.LogoBox = NewPaintBox(form, "LogoBox", 0, 226, 70, 70, kGreen);
   w.LogoBox->setCursor(Qt::PointingHandCursor);
 
-  w.OutputPanel = NewPaintBox(form, "OutputPanel", 0, 72, kBandWidth, 71, kGreen);
-  TPaintBox& out = *w.OutputPanel;
-  w.OutputThenLabel = NewLabel(out, "OutputThenLabel", 16, 16, QStringLiteral("То"), kBlack);
-  w.OutputPressureLabel =
-      NewLabel(out, "OutputPressureLabel", 16, 44, QStringLiteral("и давлении"), kBlack);
-  w.OutputTempLabel =
-      NewLabel(out, "OutputTempLabel", 400, 16, QStringLiteral("при T, °C"), kBlack, true);
-  w.OutputValueLabel =
-      NewLabel(out, "OutputValueLabel", 336, 44, QStringLiteral("составит"), kBlack, true);
-  w.OutputMeasureList = NewList(out, "OutputMeasureList", 64, 13, 321);
-  w.OutputTempEdit = NewEdit(out, "OutputTempEdit", 480, 14, 61, QStringLiteral("20"));
-  w.OutputPressureEdit = NewEdit(out, "OutputPressureEdit", 112, 42, 85, QStringLiteral("1"));
-  w.OutputPressureUnitList = NewList(out, "OutputPressureUnitList", 208, 41, 101);
-  w.ResultEdit =
-      NewEdit(out, "ResultEdit", 444, 42, 97, QStringLiteral("0"), TEditBox::TKind::Result);
+  // The output band's temperature field and result box stand one pixel left of the input band's.
+  const TBandControls out = NewBand(form, {.Line = "Output",
+                                           .Top = 72,
+                                           .FirstLabelName = "OutputThenLabel",
+                                           .FirstWord = QStringLiteral("То"),
+                                           .ValueWord = QStringLiteral("составит"),
+                                           .TempEditLeft = 480,
+                                           .ValueEditName = "ResultEdit",
+                                           .ValueEditLeft = 444,
+                                           .ValueEditKind = TEditBox::TKind::Result});
+  w.OutputPanel = out.Panel;
+  w.OutputThenLabel = out.FirstLabel;
+  w.OutputPressureLabel = out.PressureLabel;
+  w.OutputTempLabel = out.TempLabel;
+  w.OutputValueLabel = out.ValueLabel;
+  w.OutputMeasureList = out.MeasureList;
+  w.OutputTempEdit = out.TempEdit;
+  w.OutputPressureEdit = out.PressureEdit;
+  w.OutputPressureUnitList = out.PressureUnitList;
+  w.ResultEdit = out.ValueEdit;
 
   w.InfoPanel = NewPaintBox(form, "InfoPanel", 0, 144, kBandWidth, 81, kWhite, true);
   w.DefinitionMemo = new TTextBox(*w.InfoPanel);

@@ -39,140 +39,139 @@ constexpr std::array<TSideRule, 9> kSideRules = {{
     {TTemperatureStep::Show, TPressureStep::Show},   // wet-bulb temperature
 }};
 
-// The steps of one line.
-struct TLineSteps {
-  void (*HideTemperature)();
-  void (*ShowTemperature)();
-  void (*FixPressure)();
-  void (*ShowPressure)();
+// The controls of one line that its steps change, and the line's pressure change handler.
+struct TLineControls {
+  TLabel& TempLabel;
+  TEditBox& TempEdit;
+  TLabel& PressureLabel;
+  TEditBox& PressureEdit;
+  TDropDownList& PressureUnitList;
+  void (*PressureChange)(TMainWindow&);
 };
 
-constexpr TLineSteps kInputSteps = {HideInputTemperature, ShowInputTemperature, FixInputPressure,
-                                    ShowInputPressure};
-constexpr TLineSteps kOutputSteps = {HideOutputTemperature, ShowOutputTemperature,
-                                     FixOutputPressure, ShowOutputPressure};
-
-void ApplySideRule(const TLineSteps& steps, int index) {
-  if (index < 0 || index >= static_cast<int>(kSideRules.size())) {
-    return;
-  }
-  const TSideRule& rule = kSideRules[static_cast<std::size_t>(index)];
-  if (rule.Temperature == TTemperatureStep::Show) {
-    steps.ShowTemperature();
-  } else {
-    steps.HideTemperature();
-  }
-  if (rule.Pressure == TPressureStep::Show) {
-    steps.ShowPressure();
-  } else if (rule.Pressure == TPressureStep::Fix) {
-    steps.FixPressure();
-  }
+TLineControls InputLine(TMainWindow& w) {
+  return {*w.InputTempLabel,    *w.InputTempEdit,         *w.InputPressureLabel,
+          *w.InputPressureEdit, *w.InputPressureUnitList, InputPressureChange};
 }
 
-void MeasureChange(TMainWindow& window, const TDropDownList& list, const TLineSteps& steps,
-                   int side) {
-  ApplySideRule(steps, list.SelectedIndex());
-  ApplyMassRatioRule();
-  ShowDefinition(side);
-  RecalculateResult(window);
+TLineControls OutputLine(TMainWindow& w) {
+  return {*w.OutputTempLabel,    *w.OutputTempEdit,         *w.OutputPressureLabel,
+          *w.OutputPressureEdit, *w.OutputPressureUnitList, OutputPressureChange};
 }
 
-void SetTemperatureShown(TLabel& label, TEditBox& edit, TLabel& pressureLabel, bool shown) {
-  label.setVisible(shown);
-  edit.setVisible(shown);
-  pressureLabel.SetText(shown ? kAndPressureText : kAtPressureText);
+// Hide or show the temperature: its label and field, and the pressure label's wording.
+void SetTemperatureShown(const TLineControls& line, bool shown) {
+  line.TempLabel.setVisible(shown);
+  line.TempEdit.setVisible(shown);
+  line.PressureLabel.SetText(shown ? kAndPressureText : kAtPressureText);
 }
 
-void ShowPressure(TLabel& label, TEditBox& edit, TDropDownList& unitList) {
-  label.show();
-  edit.show();
-  unitList.show();
+void ShowPressure(const TLineControls& line) {
+  line.PressureLabel.show();
+  line.PressureEdit.show();
+  line.PressureUnitList.show();
 }
 
 // The text "1" runs the field's change handler at once, in whatever unit is still selected;
 // choosing "Атм" by program runs nothing, so the handler runs once more at the end.
-void FixPressure(TLabel& label, TEditBox& edit, TDropDownList& unitList,
-                 void (*pressureChange)(TMainWindow&)) {
-  label.hide();
-  edit.hide();
-  edit.SetText(kOneText);
-  unitList.SelectIndex(calc::puAtm);
-  unitList.hide();
-  pressureChange(*MainWindow);
+void FixPressure(TMainWindow& window, const TLineControls& line) {
+  line.PressureLabel.hide();
+  line.PressureEdit.hide();
+  line.PressureEdit.SetText(kOneText);
+  line.PressureUnitList.SelectIndex(calc::puAtm);
+  line.PressureUnitList.hide();
+  line.PressureChange(window);
 }
 
-}  // namespace
-
-void InputMeasureChange(TMainWindow& window) {
-  MeasureChange(window, *window.InputMeasureList, kInputSteps, 1);
+void ApplySideRule(TMainWindow& window, const TLineControls& line, int index) {
+  if (index < 0 || index >= static_cast<int>(kSideRules.size())) {
+    return;
+  }
+  const TSideRule& rule = kSideRules[static_cast<std::size_t>(index)];
+  SetTemperatureShown(line, rule.Temperature == TTemperatureStep::Show);
+  if (rule.Pressure == TPressureStep::Show) {
+    ShowPressure(line);
+  } else if (rule.Pressure == TPressureStep::Fix) {
+    FixPressure(window, line);
+  }
 }
 
-void OutputMeasureChange(TMainWindow& window) {
-  MeasureChange(window, *window.OutputMeasureList, kOutputSteps, 2);
-}
-
-void HideInputTemperature() {
-  TMainWindow& w = *MainWindow;
-  SetTemperatureShown(*w.InputTempLabel, *w.InputTempEdit, *w.InputPressureLabel, false);
-}
-
-void ShowInputTemperature() {
-  TMainWindow& w = *MainWindow;
-  SetTemperatureShown(*w.InputTempLabel, *w.InputTempEdit, *w.InputPressureLabel, true);
-}
-
-void FixInputPressure() {
-  TMainWindow& w = *MainWindow;
-  FixPressure(*w.InputPressureLabel, *w.InputPressureEdit, *w.InputPressureUnitList,
-              InputPressureChange);
-}
-
-void ShowInputPressure() {
-  TMainWindow& w = *MainWindow;
-  ShowPressure(*w.InputPressureLabel, *w.InputPressureEdit, *w.InputPressureUnitList);
-}
-
-void HideOutputTemperature() {
-  TMainWindow& w = *MainWindow;
-  SetTemperatureShown(*w.OutputTempLabel, *w.OutputTempEdit, *w.OutputPressureLabel, false);
-}
-
-void ShowOutputTemperature() {
-  TMainWindow& w = *MainWindow;
-  SetTemperatureShown(*w.OutputTempLabel, *w.OutputTempEdit, *w.OutputPressureLabel, true);
-}
-
-void FixOutputPressure() {
-  TMainWindow& w = *MainWindow;
-  FixPressure(*w.OutputPressureLabel, *w.OutputPressureEdit, *w.OutputPressureUnitList,
-              OutputPressureChange);
-}
-
-void ShowOutputPressure() {
-  TMainWindow& w = *MainWindow;
-  ShowPressure(*w.OutputPressureLabel, *w.OutputPressureEdit, *w.OutputPressureUnitList);
-}
-
-void ApplyMassRatioRule() {
-  const TMainWindow& w = *MainWindow;
+void ApplyMassRatioRule(TMainWindow& w) {
   const bool input = w.InputMeasureList->SelectedIndex() == calc::hmMassRatio;
   const bool output = w.OutputMeasureList->SelectedIndex() == calc::hmMassRatio;
   if (!input && !output) {
     return;
   }
-  FixInputPressure();
+  FixPressure(w, InputLine(w));
   if (input && output) {
-    FixOutputPressure();
+    FixPressure(w, OutputLine(w));
   } else {
-    ShowOutputPressure();
+    ShowPressure(OutputLine(w));
   }
 }
 
-void ShowDefinition(int side) {
-  const TMainWindow& w = *MainWindow;
+void ShowDefinition(const TMainWindow& w, int side) {
   const TDropDownList& list = side == 1 ? *w.InputMeasureList : *w.OutputMeasureList;
   const std::string_view text = MeasureDefinition(list.SelectedIndex());
   w.DefinitionMemo->SetText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+}
+
+void MeasureChange(TMainWindow& window, const TDropDownList& list, const TLineControls& line,
+                   int side) {
+  ApplySideRule(window, line, list.SelectedIndex());
+  ApplyMassRatioRule(window);
+  ShowDefinition(window, side);
+  RecalculateResult(window);
+}
+
+}  // namespace
+
+void InputMeasureChange(TMainWindow& window) {
+  MeasureChange(window, *window.InputMeasureList, InputLine(window), 1);
+}
+
+void OutputMeasureChange(TMainWindow& window) {
+  MeasureChange(window, *window.OutputMeasureList, OutputLine(window), 2);
+}
+
+void HideInputTemperature() {
+  SetTemperatureShown(InputLine(*MainWindow), false);
+}
+
+void ShowInputTemperature() {
+  SetTemperatureShown(InputLine(*MainWindow), true);
+}
+
+void FixInputPressure() {
+  FixPressure(*MainWindow, InputLine(*MainWindow));
+}
+
+void ShowInputPressure() {
+  ShowPressure(InputLine(*MainWindow));
+}
+
+void HideOutputTemperature() {
+  SetTemperatureShown(OutputLine(*MainWindow), false);
+}
+
+void ShowOutputTemperature() {
+  SetTemperatureShown(OutputLine(*MainWindow), true);
+}
+
+void FixOutputPressure() {
+  FixPressure(*MainWindow, OutputLine(*MainWindow));
+}
+
+void ShowOutputPressure() {
+  ShowPressure(OutputLine(*MainWindow));
+}
+
+void ApplyMassRatioRule() {
+  ApplyMassRatioRule(*MainWindow);
+}
+
+void ShowDefinition(int side) {
+  ShowDefinition(*MainWindow, side);
 }
 
 }  // namespace humix::ui

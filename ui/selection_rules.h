@@ -3,8 +3,10 @@
 // atmosphere where the measure needs no pressure, and the definition of the measure.
 //
 // Hiding concerns visibility only: a hidden field keeps its text and selection and is skipped
-// by Tab. Each step works on the global MainWindow and runs whole, in its order; setting a
-// pressure field's text runs that field's change handler before the step goes on.
+// by Tab. Each step runs whole, in its order; setting a pressure field's text runs that field's
+// change handler before the step goes on. The two measure handlers work on the window record they
+// receive; the steps, the mass-ratio rule and ShowDefinition, which receive none, on the global
+// MainWindow.
 #pragma once
 
 #include "ui/main_window.h"
