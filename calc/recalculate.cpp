@@ -4,6 +4,7 @@
 
 #include "number_text.h"
 #include "sat_pressure.h"
+#include "searches.h"
 
 namespace humix::calc {
 
@@ -16,12 +17,6 @@ constexpr long double kVolumeFractionInputMbar = 1000.0L;  // total pressure an 
 constexpr long double kMassRatioFactor = 621.97L;          // g of water per kg of dry air
 constexpr long double kPsychrometerConstant = 0.662L;      // mbar/K, the same at every pressure
 
-constexpr long double kDewSearchLowC = -151.0L;  // dew-point search bracket, °C
-constexpr long double kDewSearchHighC = 51.0L;
-constexpr long double kWetBulbSearchLowC = -100.0L;  // wet-bulb search bracket, °C
-constexpr long double kWetBulbSearchHighC = 100.0L;
-constexpr int kSearchSteps = 1000;  // every search, with no convergence test
-
 constexpr long double kDewShownLowC = -150.0L;  // a dew or frost point is shown within these, °C
 constexpr long double kDewShownHighC = 50.0L;
 
@@ -32,7 +27,8 @@ constexpr long double kInt64Limit = 9223372036854775808.0L;
 // midpoints into as they go.
 class TConversion {
  public:
-  explicit TConversion(TCalcState& state) : state_(state), formula_(state.Formula) {}
+  TConversion(TCalcState& state, TStepPolicy policy)
+      : state_(state), formula_(state.Formula), policy_(policy) {}
 
   // Step 1: the input value as the water-vapour partial pressure, mbar.
   TExtended InputToVapourPressure(std::int32_t inputMeasure) const {
@@ -89,10 +85,10 @@ class TConversion {
         Store(e / SatPressure(formula_, true, outTempK) * kPercent);
         break;
       case hmDewFrostPoint:
-        DewPointSearch(e, false);
+        DewPointSearch(formula_, false, e, policy_, state_.ResultValue);
         break;
       case hmDewPoint:
-        DewPointSearch(e, true);
+        DewPointSearch(formula_, true, e, policy_, state_.ResultValue);
         break;
       case hmMassConcentration:
         Store(kMassConcentrationFactor * e / outTempK);
@@ -104,7 +100,7 @@ class TConversion {
         Store(e / (kStandardAtmosphereMbar - e) * kPartsPerMillion);  // at one atmosphere
         break;
       case hmWetBulb:
-        WetBulbSearch(e, outTempK);
+        WetBulbSearch(formula_, e, outTempK, policy_, state_.ResultValue);
         break;
     }
   }
@@ -112,48 +108,9 @@ class TConversion {
  private:
   void Store(TExtended v) { state_.ResultValue = v.Value(); }
 
-  // Bisects exactly kSearchSteps times for the temperature (°C) whose saturation pressure is e;
-  // the result is the last midpoint. Returns the saturation pressure of the last step.
-  TExtended DewPointSearch(TExtended e, bool waterOnly) {
-    TExtended low = kDewSearchLowC;
-    TExtended high = kDewSearchHighC;
-    TExtended s = 0.0L;
-    for (int step = 0; step < kSearchSteps; ++step) {
-      const TExtended mid = (high - low) / 2.0L + low;
-      Store(mid);
-      s = SatPressure(formula_, waterOnly, mid + kCelsiusToKelvin);
-      if (s <= e) {
-        low = mid;
-      } else {
-        high = mid;
-      }
-    }
-    return s;
-  }
-
-  // The psychrometer's wet-bulb temperature (°C) for the partial pressure e at the dry-bulb
-  // temperature outTempK. e is first confined to the saturation pressures of the dew-point
-  // bracket: it becomes the last saturation pressure of a dew-point search for itself.
-  void WetBulbSearch(TExtended e, TExtended outTempK) {
-    const TExtended target = DewPointSearch(e, true);
-    const TExtended dryBulbC = outTempK - kCelsiusToKelvin;
-    TExtended low = kWetBulbSearchLowC;
-    TExtended high = kWetBulbSearchHighC;
-    for (int step = 0; step < kSearchSteps; ++step) {
-      const TExtended mid = (high - low) / 2.0L + low;
-      Store(mid);
-      const TExtended s = SatPressure(formula_, true, mid + kCelsiusToKelvin);
-      const TExtended f = s - (dryBulbC - mid) * kPsychrometerConstant;
-      if (f < target) {
-        low = mid;
-      } else {
-        high = mid;
-      }
-    }
-  }
-
   TCalcState& state_;
   const TFormulaChoice formula_;
+  const TStepPolicy policy_;
 };
 
 // Step 3: the nearest multiple of 0.001, halves upward, as floor((v·10000 + 5) / 10) / 1000 with
@@ -168,9 +125,10 @@ long double RoundToThousandths(long double value) {
 
 }  // namespace
 
-TOutcome Calculate(TCalcState& state, std::int32_t inputMeasure, std::int32_t outputMeasure) {
+TOutcome Calculate(TCalcState& state, std::int32_t inputMeasure, std::int32_t outputMeasure,
+                   TStepPolicy policy) {
   try {
-    TConversion conversion(state);
+    TConversion conversion(state, policy);
     const TExtended vapourPressure = conversion.InputToVapourPressure(inputMeasure);
     conversion.VapourPressureToOutput(outputMeasure, vapourPressure);
     state.ResultValue = RoundToThousandths(state.ResultValue);

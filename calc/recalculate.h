@@ -7,6 +7,7 @@
 
 #include "calc/calc_state.h"
 #include "calc/outcome.h"
+#include "calc/searches.h"
 
 namespace humix::calc {
 
@@ -20,7 +21,10 @@ inline constexpr std::string_view kErrorText = "Ошибка";
 // outside -150..50 °C, osFailure when any step fails (ResultValue then holds what the failed
 // step left), otherwise osNumber; Value is state.ResultValue. Never throws.
 // A measure index outside 0..8 selects no conversion for that side.
-TOutcome Calculate(TCalcState& state, std::int32_t inputMeasure, std::int32_t outputMeasure);
+// policy: how many steps the dew-point and wet-bulb searches run; spUntilSettled gives exactly
+// the outcome, ResultValue and failures of spAllSteps, the window's 1000 steps (see searches.h).
+TOutcome Calculate(TCalcState& state, std::int32_t inputMeasure, std::int32_t outputMeasure,
+                   TStepPolicy policy = TStepPolicy::spAllSteps);
 
 // The text of the result field for outcome: the number (three decimals at most,
 // decimalSeparator as its separator, UTF-8), kOutOfRangeText or kErrorText.

@@ -6,7 +6,8 @@
 // plain below 10^15 with at most three decimals and no trailing zeros, "d.dddE15"-style above, at
 // most 15 significant digits. Calculate writes no field but ResultValue, leaves it finite,
 // returns it as the outcome's value, and gives the same outcome again from the same state;
-// Recalculate gives the outcome's text.
+// Recalculate gives the outcome's text. The searches stopped where the bracket stops moving give
+// the outcome, the text and the ResultValue of all 1000 steps, bit for bit.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <cfloat>
@@ -149,6 +150,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
   if (!SameBits(outcome.Value, state.ResultValue)) {
     Fail("the outcome's value is not ResultValue", before, in, out, text);
   }
+
+  TCalcState settled = before;
+  const humix::calc::TOutcome settledOutcome =
+      humix::calc::Calculate(settled, in, out, humix::calc::TStepPolicy::spUntilSettled);
+  if (settledOutcome.Status != outcome.Status || !SameBits(settledOutcome.Value, outcome.Value) ||
+      !SameBits(settled.ResultValue, state.ResultValue) ||
+      humix::calc::OutcomeText(settledOutcome, separator) != text) {
+    Fail("the searches until settled differ from all 1000 steps", before, in, out, text);
+  }
+  if (!SameInputs(before, settled))
+    Fail("a field other than ResultValue changed until settled", before, in, out, text);
 
   using humix::calc::TOutcomeStatus;
   if (outcome.Status == TOutcomeStatus::osFailure) return 0;
