@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "calc/searches.h"
 #include "cli/field_names.h"
 
 namespace humix::cli {
@@ -27,7 +28,10 @@ inline constexpr std::string_view kStatusColumn = "status";
 struct TBatchSettings {
   char Delimiter = ',';
   char DecimalSeparator = '.';  // of the numbers written; "." or ","
-  unsigned Jobs = 1;            // conversion threads
+  // The searches' steps: until the bracket stops moving, or all 1000 (--exact-steps); the same
+  // results either way.
+  calc::TStepPolicy StepPolicy = calc::TStepPolicy::spUntilSettled;
+  unsigned Jobs = 1;  // conversion threads
   // The texts of the options given, by TField: they supply the fields that are not columns.
   // The text for TField::To may list several output measures, separated by ",".
   std::array<std::optional<std::string>, kFieldCount> Options;

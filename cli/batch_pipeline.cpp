@@ -51,6 +51,7 @@ class TRowConverter {
         settings_(settings),
         probes_(probes),
         decimalSeparator_(&settings.DecimalSeparator, 1),
+        stepPolicy_(settings.StepPolicy),
         results_(sources.Results.size()) {}
 
   // Converts every row; chunk.Converted follows each whole row, so that what is complete is
@@ -102,7 +103,7 @@ class TRowConverter {
       const TResultColumn& column = sources_.Results[k];
       if (!column.MeasureText.empty())
         texts[static_cast<std::size_t>(TField::To)] = column.MeasureText;
-      TFieldConversion conversion = cli::Convert(texts, decimalSeparator_);
+      TFieldConversion conversion = cli::Convert(texts, decimalSeparator_, stepPolicy_);
       if (!conversion.Errors.empty()) {  // the same for every output measure
         ReportBadRow(line, conversion, chunk);
         return;
@@ -140,6 +141,7 @@ class TRowConverter {
   const TBatchSettings& settings_;
   const TBatchProbes& probes_;
   std::string_view decimalSeparator_;
+  calc::TStepPolicy stepPolicy_;
   std::vector<std::string_view> cells_;
   std::vector<std::string> results_;  // one per result column
   std::string status_;  // the row's status cell; kStatusBadRow for a row that did not read

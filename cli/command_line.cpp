@@ -115,6 +115,11 @@ void AddBatchOptions(CLI::App& app, TCommandLine& commandLine, TRawOptions& raw)
 void AddModelOptions(CLI::App& app, TCommandLine& commandLine) {
   AddField(app, commandLine, TField::Formula, "F",
            "formula set of the classic model (default goff-gratch)", kModelGroup);
+  calc::TStepPolicy& policy = commandLine.Settings.StepPolicy;
+  app.add_flag_callback(
+         "--exact-steps", [&policy] { policy = calc::TStepPolicy::spAllSteps; },
+         "run every search all 1000 steps, as the window does: the same results, slower")
+      ->group(std::string(kModelGroup));
 }
 
 std::string ValidOptions(const CLI::App& app) {

@@ -143,7 +143,8 @@ std::string CheckPressure(std::string_view pressure, std::string_view unit) {
   return errors.empty() ? std::string() : errors.front().Message;
 }
 
-TFieldConversion Convert(const TFieldTexts& texts, std::string_view decimalSeparator) {
+TFieldConversion Convert(const TFieldTexts& texts, std::string_view decimalSeparator,
+                         calc::TStepPolicy policy) {
   TFieldConversion conversion;
   TFieldReader reader(texts, conversion.Errors);
   calc::TCalcState state;  // every field zero
@@ -162,7 +163,7 @@ TFieldConversion Convert(const TFieldTexts& texts, std::string_view decimalSepar
   state.InputPressure = *pIn;
   state.OutputPressure = *pOut;
   state.Formula = *formula;
-  conversion.Outcome = calc::Calculate(state, *from, *to);
+  conversion.Outcome = calc::Calculate(state, *from, *to, policy);
   conversion.Result = calc::OutcomeText(conversion.Outcome, decimalSeparator);
   return conversion;
 }

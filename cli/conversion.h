@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "calc/outcome.h"
+#include "calc/searches.h"
 #include "cli/field_names.h"
 
 namespace humix::cli {
@@ -50,7 +51,10 @@ std::string CheckPressure(std::string_view pressure, std::string_view unit);
 // Reads every field (also one that the two measures do not use) into a fresh, zeroed state:
 // temperatures plus 273.16 to kelvin, pressures to millibar by their units (a pressure whose
 // conversion overflows does not read), then calculates; the result text has decimalSeparator
-// as its decimal separator. Numbers read with either "." or "," as the decimal separator.
-TFieldConversion Convert(const TFieldTexts& texts, std::string_view decimalSeparator = ".");
+// as its decimal separator. Numbers read with either "." or "," as the decimal separator. The
+// searches stop where the bracket stops moving unless policy says all 1000 steps: the same
+// results.
+TFieldConversion Convert(const TFieldTexts& texts, std::string_view decimalSeparator = ".",
+                         calc::TStepPolicy policy = calc::TStepPolicy::spUntilSettled);
 
 }  // namespace humix::cli

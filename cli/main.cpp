@@ -9,9 +9,10 @@
 int main(int argc, char** argv) {
   humix::cli::TCommandLine commandLine;
   if (auto status = humix::cli::ParseCommandLine(argc, argv, commandLine)) return *status;
-  int status = commandLine.Batch ? humix::cli::RunBatch(commandLine.Settings, stderr)
-                                 : humix::cli::RunSingleConversion(
-                                       commandLine.Settings.Options,
-                                       commandLine.Settings.DecimalSeparator, stdout, stderr);
+  int status = commandLine.Batch
+                   ? humix::cli::RunBatch(commandLine.Settings, stderr)
+                   : humix::cli::RunSingleConversion(commandLine.Settings.Options,
+                                                     commandLine.Settings.DecimalSeparator, stdout,
+                                                     stderr, commandLine.Settings.StepPolicy);
   return humix::cli::FinishOutput(stdout, status, stderr);
 }

@@ -10,7 +10,8 @@
 namespace humix::cli {
 
 int RunSingleConversion(const std::array<std::optional<std::string>, kFieldCount>& options,
-                        char decimalSeparator, std::FILE* out, std::FILE* err) {
+                        char decimalSeparator, std::FILE* out, std::FILE* err,
+                        calc::TStepPolicy policy) {
   bool missing = false;
   for (TField required : {TField::From, TField::Value, TField::To}) {
     if (!options[static_cast<std::size_t>(required)]) {
@@ -40,7 +41,7 @@ int RunSingleConversion(const std::array<std::optional<std::string>, kFieldCount
   int status = kExitOk;
   for (std::string_view output : outputs) {
     texts[static_cast<std::size_t>(TField::To)] = output;
-    TFieldConversion conversion = Convert(texts, std::string_view(&decimalSeparator, 1));
+    TFieldConversion conversion = Convert(texts, std::string_view(&decimalSeparator, 1), policy);
     if (!conversion.Errors.empty()) {  // the same for every output measure
       for (const TFieldError& error : conversion.Errors) {
         std::fprintf(err, "humix-convert: --%s: %s\n", FieldName(error.Field).data(),

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "calc/searches.h"
 #include "cli/field_names.h"
 
 namespace humix::cli {
@@ -17,6 +18,7 @@ namespace humix::cli {
 // "Ошибка", kExitUsage (with messages on err, nothing on out) when a required field is missing or
 // a field does not read.
 int RunSingleConversion(const std::array<std::optional<std::string>, kFieldCount>& options,
-                        char decimalSeparator, std::FILE* out, std::FILE* err);
+                        char decimalSeparator, std::FILE* out, std::FILE* err,
+                        calc::TStepPolicy policy = calc::TStepPolicy::spUntilSettled);
 
 }  // namespace humix::cli

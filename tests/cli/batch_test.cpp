@@ -221,6 +221,19 @@ TEST(BatchThreads, SameOutputAndMessagesWithOneAndEightThreads) {
   EXPECT_EQ(one.Err, eight.Err);
 }
 
+// The searches stopped where the bracket stops moving (the default) give what all 1000 steps
+// give (--exact-steps), row for row, every measure pair of the rows included.
+TEST(BatchStepPolicy, SameOutputWithExactSteps) {
+  const std::string input = ManyRows(600);
+  const TProcessResult settled = RunConverter({"--batch", "--jobs", "2"}, input);
+  const TProcessResult exact = RunConverter({"--batch", "--jobs", "2", "--exact-steps"}, input);
+  EXPECT_EQ(settled.Status, 1);
+  EXPECT_EQ(std::count(settled.Out.begin(), settled.Out.end(), '\n'), 601);
+  EXPECT_TRUE(settled.Out == exact.Out) << "the outputs differ";
+  EXPECT_EQ(settled.Err, exact.Err);
+  EXPECT_EQ(settled.Status, exact.Status);
+}
+
 // The batch gives each row the text that a single conversion of the same fields gives.
 TEST(BatchThreads, RowsMatchSingleConversions) {
   const std::string input = ManyRows(40).Text;
