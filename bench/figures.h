@@ -23,7 +23,19 @@ struct TFigure {
 // Adds a figure to the summary that the benchmark program prints after its runs.
 void AddFigure(TFigure figure);
 
-// The figures added so far, in the order they were added.
+// A floor for a figure measured outside the benchmark program (the batch's time per row): the
+// median cost of one benchmark times a scale, printed as a "floor" line for scripts/bench.
+struct TFloor {
+  std::string Id;       // the key scripts/bench looks it up by, e.g. "batch/wmo"
+  std::string Floor;    // the benchmark
+  double Scale = 1;     // its cost is multiplied by this
+  std::string Meaning;  // what the floor is
+};
+
+void AddFloor(TFloor floor);
+
+// The figures and floors added so far, in the order they were added.
 const std::vector<TFigure>& Figures();
+const std::vector<TFloor>& Floors();
 
 }  // namespace humix::bench

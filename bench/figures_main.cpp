@@ -1,6 +1,7 @@
 // Runs the registered benchmarks, keeps the median of each, and prints every figure as a ratio
 // of two medians: first as a table, then as lines "figure<TAB>id<TAB>ratio<TAB><=<TAB>target
-// <TAB>detail<TAB>meaning" for scripts/bench to collect (target 0: a yardstick without one).
+// <TAB>detail<TAB>meaning" for scripts/bench to collect (target 0: a yardstick without one), and
+// the floors of figures measured outside as lines "floor<TAB>id<TAB>ns<TAB>meaning".
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -19,6 +20,11 @@ namespace {
 std::vector<TFigure>& FigureList() {
   static std::vector<TFigure> figures;
   return figures;
+}
+
+std::vector<TFloor>& FloorList() {
+  static std::vector<TFloor> floors;
+  return floors;
 }
 
 // The CPU time and the wall time of one iteration, ns.
@@ -98,6 +104,13 @@ void PrintFigures(const std::map<std::string, TTimes>& medians) {
     lines += line;
   }
   std::printf("\n%s", lines.c_str());
+  for (const TFloor& floor : Floors()) {
+    const auto found = medians.find(floor.Floor);
+    if (found == medians.end()) continue;  // filtered out
+    // floor, id, ns, meaning
+    std::printf("floor\t%s\t%.3f\t%s\n", floor.Id.c_str(), found->second.Cpu * floor.Scale,
+                floor.Meaning.c_str());
+  }
 }
 
 }  // namespace
@@ -108,6 +121,14 @@ void AddFigure(TFigure figure) {
 
 const std::vector<TFigure>& Figures() {
   return FigureList();
+}
+
+void AddFloor(TFloor floor) {
+  FloorList().push_back(std::move(floor));
+}
+
+const std::vector<TFloor>& Floors() {
+  return FloorList();
 }
 
 }  // namespace humix::bench

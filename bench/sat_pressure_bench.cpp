@@ -1,7 +1,8 @@
-// The saturation pressure of each formula set and phase, against a bare loop that makes the same
-// transcendental calls on plain long double with the same arguments: the ratio is the cost of
-// everything around the calls (the checked arithmetic, the dispatch, the formula's own
-// operations).
+// The saturation pressure of each formula set and phase against two floors: the same formulas
+// and dispatch on plain long double without any check (the ratio is the cost of the finiteness
+// guarantee, the target), and a bare loop that makes the same transcendental calls with the same
+// arguments (the ratio is the cost of everything around the calls: the checks, the dispatch and
+// the formula's own arithmetic, which must stay as written; a yardstick).
 #include <benchmark/benchmark.h>
 
 #include <math.h>
@@ -11,6 +12,7 @@
 
 #include "bench/figures.h"
 #include "bench/sample_inputs.h"
+#include "bench/unchecked_sat_pressure.h"
 #include "calc/calc_state.h"
 #include "calc/sat_pressure.h"
 
@@ -36,6 +38,19 @@ void BenchSatPressure(benchmark::State& state, calc::TFormulaChoice formula, boo
   for (auto _ : state) {
     calc::TExtended pressure =
         calc::SatPressure(formula, waterOnly, temperatures[i++ & kSampleMask]);
+    benchmark::DoNotOptimize(pressure);
+  }
+}
+
+// The same formulas on plain long double, unchecked, with the same dispatch and arguments.
+void BenchUncheckedSatPressure(benchmark::State& state, calc::TFormulaChoice formula,
+                               bool overIce) {
+  const TSamples& temperatures = overIce ? IceTemperatures() : WaterTemperatures();
+  const std::uint8_t waterOnly = overIce ? 0 : 1;
+  std::size_t i = 0;
+  for (auto _ : state) {
+    long double pressure =
+        UncheckedSatPressure(formula, waterOnly, temperatures[i++ & kSampleMask]);
     benchmark::DoNotOptimize(pressure);
   }
 }
@@ -160,11 +175,19 @@ bool RegisterSatPressureBenchmarks() {
     benchmark::RegisterBenchmark(goffGratch.c_str(), BenchSatPressure, calc::kFormulaGoffGratch,
                                  overIce);
     benchmark::RegisterBenchmark((goffGratch + "/floor").c_str(), BenchGoffGratchFloor, overIce);
-    AddFigure({"sat/wmo/" + phase, wmo, wmo + "/floor", 1, 1.15,
-               "SatPressure WMO " + phase + " / bare logl+expl"});
-    AddFigure({"sat/goff_gratch/" + phase, goffGratch, goffGratch + "/floor", 1, 1.15,
+    benchmark::RegisterBenchmark((wmo + "/unchecked").c_str(), BenchUncheckedSatPressure,
+                                 calc::kFormulaWmo, overIce);
+    benchmark::RegisterBenchmark((goffGratch + "/unchecked").c_str(), BenchUncheckedSatPressure,
+                                 calc::kFormulaGoffGratch, overIce);
+    AddFigure({"sat/wmo/" + phase, wmo, wmo + "/unchecked", 1, 1.15,
+               "SatPressure WMO " + phase + " / the same formula unchecked"});
+    AddFigure({"sat/goff_gratch/" + phase, goffGratch, goffGratch + "/unchecked", 1, 1.15,
+               "SatPressure Goff-Gratch " + phase + " / the same formula unchecked"});
+    AddFigure({"sat/wmo/" + phase + "/calls", wmo, wmo + "/floor", 1, 0,
+               "SatPressure WMO " + phase + " / bare logl+expl (yardstick)"});
+    AddFigure({"sat/goff_gratch/" + phase + "/calls", goffGratch, goffGratch + "/floor", 1, 0,
                "SatPressure Goff-Gratch " + phase + " / bare log10l+" +
-                   (overIce ? "exp10l" : "3 exp10l")});
+                   (overIce ? "exp10l" : "3 exp10l") + " (yardstick)"});
   }
   return true;
 }

@@ -1,8 +1,10 @@
-// humix_bench_start [--runs N] WINDOW_PROBE EMPTY_PROBE: the window's start-up to its first
-// painted frame and its peak memory, against a minimal Qt program with an empty window of the
-// same size. Runs the two probes in turn, N times each (after one unmeasured run of each, which
-// fills the file caches), in a fresh working folder and on the offscreen platform unless
-// QT_QPA_PLATFORM says otherwise. Prints each run, then the figure lines.
+// humix_bench_start [--runs N] WINDOW_PROBE EMPTY_PROBE LABEL_PROBE: the window's start-up to its
+// first painted frame and its peak memory, against two minimal Qt programs with a window of the
+// same size: an empty one, and one that shows a label in the window's font (the first use of a
+// font costs what every window with text pays). Runs the three probes in turn, N times each
+// (after one unmeasured run of each, which fills the file caches), in a fresh working folder and
+// on the offscreen platform unless QT_QPA_PLATFORM says otherwise. Prints each run, then the
+// figure lines.
 #include <stdlib.h>
 #include <unistd.h>
 
@@ -61,7 +63,8 @@ double Median(std::vector<T> values) {
 }
 
 // Runs the probes and prints the figures; returns the exit status.
-int Run(int runs, const std::string& windowProbe, const std::string& emptyProbe) {
+int Run(int runs, const std::string& windowProbe, const std::string& emptyProbe,
+        const std::string& labelProbe) {
   char folder[] = "/tmp/humix-bench-start-XXXXXX";  // the settings file of a run lands here
   if (mkdtemp(folder) == nullptr || chdir(folder) != 0) {
     throw std::runtime_error(std::string("no working folder: ") + std::strerror(errno));
@@ -70,36 +73,50 @@ int Run(int runs, const std::string& windowProbe, const std::string& emptyProbe)
   setenv("XDG_RUNTIME_DIR", folder, 0);  // Qt warns at every start without one
 
   const TStart first = RunProbe({windowProbe});
-  const std::vector<std::string> empty = {emptyProbe, std::to_string(first.Width),
-                                          std::to_string(first.Height)};
-  RunProbe(empty);
+  const std::string width = std::to_string(first.Width), height = std::to_string(first.Height);
+  // The window, the empty window and the labelled window, by their index here.
+  const std::vector<std::string> probes[] = {
+      {windowProbe}, {emptyProbe, width, height}, {labelProbe, width, height}};
+  constexpr int kProbes = 3;
+  RunProbe(probes[1]);
+  RunProbe(probes[2]);
 
-  std::vector<double> windowMs, emptyMs;
-  std::vector<long> windowKb, emptyKb;
+  std::vector<double> ms[kProbes];
+  std::vector<long> kb[kProbes];
   for (int i = 0; i < runs; ++i) {
-    // Alternate the order, so that neither probe always runs on the other's leftovers.
-    const bool windowFirst = i % 2 == 0;
-    const TStart a = RunProbe(windowFirst ? std::vector<std::string>{windowProbe} : empty);
-    const TStart b = RunProbe(windowFirst ? empty : std::vector<std::string>{windowProbe});
-    const TStart& window = windowFirst ? a : b;
-    const TStart& bare = windowFirst ? b : a;
-    windowMs.push_back(window.Ms);
-    windowKb.push_back(window.PeakKb);
-    emptyMs.push_back(bare.Ms);
-    emptyKb.push_back(bare.PeakKb);
-    std::printf("run %2d: window %7.2f ms %7ld KiB, empty %7.2f ms %7ld KiB\n", i + 1, window.Ms,
-                window.PeakKb, bare.Ms, bare.PeakKb);
+    // Rotate the order, so that no probe always runs on another's leftovers.
+    TStart run[kProbes];
+    for (int k = 0; k < kProbes; ++k) {
+      const int probe = (i + k) % kProbes;
+      run[probe] = RunProbe(probes[probe]);
+      ms[probe].push_back(run[probe].Ms);
+      kb[probe].push_back(run[probe].PeakKb);
+    }
+    std::printf(
+        "run %2d: window %7.2f ms %7ld KiB, empty %7.2f ms %7ld KiB, label %7.2f ms %7ld KiB\n",
+        i + 1, run[0].Ms, run[0].PeakKb, run[1].Ms, run[1].PeakKb, run[2].Ms, run[2].PeakKb);
   }
   rmdir(folder);  // fails harmlessly when a settings file was left
 
-  const double windowStart = Median(windowMs), emptyStart = Median(emptyMs);
-  const double windowPeak = Median(windowKb), emptyPeak = Median(emptyKb);
-  std::printf("\nwindow %dx%d: start-up %.2f ms against %.2f ms, peak %.0f KiB against %.0f KiB\n",
-              first.Width, first.Height, windowStart, emptyStart, windowPeak, emptyPeak);
+  const double windowStart = Median(ms[0]), emptyStart = Median(ms[1]), labelStart = Median(ms[2]);
+  const double windowPeak = Median(kb[0]), emptyPeak = Median(kb[1]), labelPeak = Median(kb[2]);
+  std::printf(
+      "\nwindow %dx%d: start-up %.2f ms against %.2f ms (empty) and %.2f ms (label), peak %.0f "
+      "KiB against %.0f KiB and %.0f KiB\n",
+      first.Width, first.Height, windowStart, emptyStart, labelStart, windowPeak, emptyPeak,
+      labelPeak);
   std::printf(
       "figure\tstart/window\t%.3f\t<=\t1.50\t%.2f ms against %.2f ms\tprocess start to first "
-      "painted frame, offscreen / empty %dx%d Qt window\n",
+      "painted frame, offscreen / %dx%d Qt window with one label in the window's font\n",
+      windowStart / labelStart, windowStart, labelStart, first.Width, first.Height);
+  std::printf(
+      "figure\tstart/window/empty\t%.3f\t<=\t0\t%.2f ms against %.2f ms\tprocess start to "
+      "first painted frame, offscreen / empty %dx%d Qt window (yardstick)\n",
       windowStart / emptyStart, windowStart, emptyStart, first.Width, first.Height);
+  std::printf(
+      "figure\tstart/label/empty\t%.3f\t<=\t0\t%.2f ms against %.2f ms\tthe labelled window / "
+      "the empty window: the first use of the font (yardstick)\n",
+      labelStart / emptyStart, labelStart, emptyStart);
   std::printf(
       "figure\tmemory/window\t%.3f\t<=\t0\t%.0f KiB against %.0f KiB\tpeak resident memory "
       "to the first frame / empty Qt window\n",
@@ -121,8 +138,8 @@ int main(int argc, char** argv) {
       probes.emplace_back(argv[i]);
     }
   }
-  if (probes.size() != 2) {
-    std::fprintf(stderr, "usage: %s [--runs N] WINDOW_PROBE EMPTY_PROBE\n", argv[0]);
+  if (probes.size() != 3) {
+    std::fprintf(stderr, "usage: %s [--runs N] WINDOW_PROBE EMPTY_PROBE LABEL_PROBE\n", argv[0]);
     return 2;
   }
   try {
@@ -136,7 +153,7 @@ int main(int argc, char** argv) {
         }
       }
     }
-    return humix::bench::Run(runs, probes[0], probes[1]);
+    return humix::bench::Run(runs, probes[0], probes[1], probes[2]);
   } catch (const std::exception& error) {
     std::fprintf(stderr, "%s\n", error.what());
     return 1;
