@@ -1,4 +1,4 @@
-// The two constants that several parts of the engine share, each defined here alone.
+// The constants that several parts of the engine share, each defined here alone.
 #pragma once
 
 namespace humix::calc {
@@ -11,5 +11,9 @@ inline constexpr long double kCelsiusToKelvin = 273.16L;
 // total pressure an output ppmV refers to, and the steam-point pressure of the Goff-Gratch
 // formula over water.
 inline constexpr long double kStandardAtmosphereMbar = 1013.246L;
+
+// The psychrometer constant, mbar/K, the same at every pressure: the input wet-bulb temperature
+// and the wet-bulb search.
+inline constexpr long double kPsychrometerConstant = 0.662L;
 
 }  // namespace humix::calc

@@ -15,7 +15,6 @@ constexpr long double kMassConcentrationFactor = 217.6L;   // g·K/(m³·mbar): 
 constexpr long double kPartsPerMillion = 1000000.0L;       // ppmV
 constexpr long double kVolumeFractionInputMbar = 1000.0L;  // total pressure an input ppmV refers to
 constexpr long double kMassRatioFactor = 621.97L;          // g of water per kg of dry air
-constexpr long double kPsychrometerConstant = 0.662L;      // mbar/K, the same at every pressure
 
 constexpr long double kDewShownLowC = -150.0L;  // a dew or frost point is shown within these, °C
 constexpr long double kDewShownHighC = 50.0L;

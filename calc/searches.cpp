@@ -1,5 +1,6 @@
 #include "calc/searches.h"
 
+#include "calc/constants.h"
 #include "calc/sat_pressure.h"
 
 namespace humix::calc {
@@ -10,7 +11,6 @@ constexpr long double kDewSearchLowC = -151.0L;  // dew-point search bracket, °
 constexpr long double kDewSearchHighC = 51.0L;
 constexpr long double kWetBulbSearchLowC = -100.0L;  // wet-bulb search bracket, °C
 constexpr long double kWetBulbSearchHighC = 100.0L;
-constexpr long double kPsychrometerConstant = 0.662L;  // mbar/K, the same at every pressure
 
 // One bracket of a search. Moving an end to mid reports whether the end changed: mid is
 // computed from finite ends and no step can make a negative zero, so equal values are equal bits.
