@@ -224,7 +224,7 @@ TEST(BatchThreads, SameOutputAndMessagesWithOneAndEightThreads) {
 // The searches stopped where the bracket stops moving (the default) give what all 1000 steps
 // give (--exact-steps), row for row, every measure pair of the rows included.
 TEST(BatchStepPolicy, SameOutputWithExactSteps) {
-  const std::string input = ManyRows(600);
+  const std::string input = ManyRows(600).Text;
   const TProcessResult settled = RunConverter({"--batch", "--jobs", "2"}, input);
   const TProcessResult exact = RunConverter({"--batch", "--jobs", "2", "--exact-steps"}, input);
   EXPECT_EQ(settled.Status, 1);
