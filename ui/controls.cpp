@@ -1,12 +1,19 @@
 #include "ui/controls.h"
 
+#include <QAction>
 #include <QCloseEvent>
+#include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPalette>
 #include <QScreen>
 #include <QScrollBar>
+#include <QStyleOptionComboBox>
+#include <QStylePainter>
 
 namespace humix::ui {
 
@@ -211,7 +218,8 @@ void TLabel::mouseReleaseEvent(QMouseEvent* event) {
 
 // ---- TEditBox
 
-TEditBox::TEditBox(QWidget& parent, const QString& text, TKind kind) : QLineEdit(&parent) {
+TEditBox::TEditBox(QWidget& parent, const QString& text, TKind kind)
+    : QLineEdit(&parent), kind_(kind) {
   setText(text);
   setCursorPosition(0);
   if (kind == TKind::Result) {
@@ -224,6 +232,39 @@ TEditBox::TEditBox(QWidget& parent, const QString& text, TKind kind) : QLineEdit
       OnChange();
     }
   });
+}
+
+void TEditBox::SetText(const QString& text) {
+  setText(text);
+  if (kind_ == TKind::Result) {
+    setCursorPosition(0);  // the view follows the cursor: the text shows from its start
+  }
+}
+
+bool TEditBox::event(QEvent* event) {
+  // A disabled widget drops its context menu event; the result box handles it here first.
+  if (kind_ == TKind::Result && event->type() == QEvent::ContextMenu) {
+    QMenu menu(this);
+    QAction* copy = menu.addAction(QCoreApplication::translate("Window", "Копировать"));
+    copy->setObjectName(QStringLiteral("CopyAction"));
+    QObject::connect(copy, &QAction::triggered, this, [this] {
+      if (OnCopy) {
+        OnCopy();
+      }
+    });
+    menu.exec(static_cast<QContextMenuEvent*>(event)->globalPos());
+    return true;
+  }
+  return QLineEdit::event(event);
+}
+
+void TEditBox::keyPressEvent(QKeyEvent* event) {
+  if (event->matches(QKeySequence::Copy) && !hasSelectedText() && OnCopy) {
+    OnCopy();
+    event->accept();
+    return;
+  }
+  QLineEdit::keyPressEvent(event);
 }
 
 // ---- TTextBox
@@ -263,6 +304,23 @@ void TDropDownList::SetItems(const QStringList& items) {
   clear();
   addItems(items);
   setCurrentIndex(-1);
+}
+
+void TDropDownList::paintEvent(QPaintEvent*) {
+  QStylePainter painter(this);
+  QStyleOptionComboBox option;
+  initStyleOption(&option);
+  painter.drawComplexControl(QStyle::CC_ComboBox, option);
+  if (hasFocus()) {
+    const QRect field =
+        style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
+    painter.fillRect(field, palette().color(QPalette::Active, QPalette::Highlight));
+    const QColor text = palette().color(QPalette::Active, QPalette::HighlightedText);
+    option.palette.setColor(QPalette::ButtonText, text);
+    option.palette.setColor(QPalette::Text, text);
+    option.palette.setColor(QPalette::WindowText, text);
+  }
+  painter.drawControl(QStyle::CE_ComboBoxLabel, option);
 }
 
 QStringList TDropDownList::Items() const {

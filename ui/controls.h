@@ -124,15 +124,29 @@ class TLabel : public QLabel {
 };
 
 // A single-line edit box with a flat one-pixel black border; the text scrolls horizontally.
-// A result box is read-only and disabled: neither typing nor the focus reach it.
+// A result box is read-only and disabled: neither typing nor the focus reach it. Its context
+// menu offers "Копировать" all the same.
 class TEditBox : public QLineEdit {
  public:
   enum class TKind { Edit, Result };
   TEditBox(QWidget& parent, const QString& text, TKind kind = TKind::Edit);
-  void SetText(const QString& text) { setText(text); }
+  // Sets the text by program. A result box then shows it from its first character, as an edit
+  // box of the original platform shows a new text: a long text loses its end from view, never
+  // its start (a minus sign stays in sight).
+  void SetText(const QString& text);
   std::string Utf8Text() const { return text().toStdString(); }
 
   std::function<void()> OnChange;
+  // Runs for the result box's context menu entry "Копировать", and for Ctrl+C (the platform's
+  // copy keys) in an edit box without a selection; with a selection the keys copy it as usual.
+  std::function<void()> OnCopy;
+
+ protected:
+  bool event(QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  TKind kind_;
 };
 
 // A multi-line text box that wraps at word boundaries, with neither border nor scroll bars;
@@ -157,6 +171,11 @@ class TDropDownList : public QComboBox {
   void SelectIndex(int index) { setCurrentIndex(index); }
 
   std::function<void()> OnSelectionChange;
+
+ protected:
+  // With the focus, the closed list shows its text highlighted in the highlight colours of its
+  // palette, as the original platform shows a focused list.
+  void paintEvent(QPaintEvent* event) override;
 };
 
 // A frame with a caption. Not a tab stop.

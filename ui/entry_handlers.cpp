@@ -1,5 +1,7 @@
 #include "ui/entry_handlers.h"
 
+#include <QCoreApplication>
+
 #include "calc/field_handlers.h"
 #include "calc/recalculate.h"
 
@@ -13,11 +15,23 @@ calc::TNumericEntry EntryOf(TMainWindow& window) {
 
 }  // namespace
 
+QString ResultText(const calc::TOutcome& outcome) {
+  switch (outcome.Status) {
+    case calc::TOutcomeStatus::osOutOfRange:
+      return QCoreApplication::translate("Result", "Вне диапазона");
+    case calc::TOutcomeStatus::osFailure:
+      return QCoreApplication::translate("Result", "Ошибка");
+    case calc::TOutcomeStatus::osNumber:
+      break;
+  }
+  return QString::fromStdString(calc::OutcomeText(outcome, DecimalSeparator));
+}
+
 void RecalculateResult(TMainWindow& window) {
-  const std::string text =
-      calc::Recalculate(CalcState, window.InputMeasureList->SelectedIndex(),
-                        window.OutputMeasureList->SelectedIndex(), DecimalSeparator);
-  window.ResultEdit->SetText(QString::fromStdString(text));
+  const calc::TOutcome outcome =
+      calc::Calculate(CalcState, window.InputMeasureList->SelectedIndex(),
+                      window.OutputMeasureList->SelectedIndex());
+  window.ResultEdit->SetText(ResultText(outcome));
 }
 
 void InputTempChange(TMainWindow& window) {

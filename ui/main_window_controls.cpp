@@ -1,15 +1,18 @@
 // The window's controls in their creation order, which is also the Tab order, and the handlers
 // attached to their events.
+#include <QCoreApplication>
 #include <QLocale>
 #include <QObject>
 #include <memory>
 #include <string>
 
+#include "ui/accessible_texts.h"
 #include "ui/contact_info.h"
 #include "ui/entry_handlers.h"
 #include "ui/formula_handlers.h"
 #include "ui/main_window.h"
 #include "ui/panel_paint_handlers.h"
+#include "ui/result_copy.h"
 #include "ui/selection_rules.h"
 #include "ui/web_link.h"
 #include "ui/window_font.h"
@@ -22,7 +25,6 @@ std::string DecimalSeparator = ".";
 
 namespace {
 
-const QString kCaption = QStringLiteral("Метрологический калькулятор ООО НПК \"КАЛИДРОН\"");
 constexpr int kClientWidth = 551;   // px
 constexpr int kClientHeight = 294;  // px
 constexpr int kBandWidth = 553;     // px, two columns wider than the client area
@@ -132,10 +134,10 @@ TBandControls NewBand(TForm& form, const TBandLayout& layout) {
   band.Panel = NewPaintBox(form, name("Panel").c_str(), 0, layout.Top, kBandWidth, 71, kGreen);
   TPaintBox& panel = *band.Panel;
   band.FirstLabel = NewLabel(panel, layout.FirstLabelName, 16, 16, layout.FirstWord, kBlack);
-  band.PressureLabel =
-      NewLabel(panel, name("PressureLabel").c_str(), 16, 44, QStringLiteral("и давлении"), kBlack);
-  band.TempLabel = NewLabel(panel, name("TempLabel").c_str(), 400, 16, QStringLiteral("при T, °C"),
-                            kBlack, true);
+  band.PressureLabel = NewLabel(panel, name("PressureLabel").c_str(), 16, 44,
+                                QCoreApplication::translate("Window", "и давлении"), kBlack);
+  band.TempLabel = NewLabel(panel, name("TempLabel").c_str(), 400, 16,
+                            QCoreApplication::translate("Window", "при T, °C"), kBlack, true);
   band.ValueLabel =
       NewLabel(panel, name("ValueLabel").c_str(), 336, 44, layout.ValueWord, kBlack, true);
   band.MeasureList = NewList(panel, name("MeasureList").c_str(), 64, 13, 321);
@@ -159,20 +161,22 @@ void CreateControls(TMainWindow& w) {
   w.WebLinkLabel = NewLabel(*w.ContactPanel, "WebLinkLabel", 168, 44,
                             QString::fromUtf8(kMakerWebAddress), kNavy);
   w.WebLinkLabel->setCursor(Qt::PointingHandCursor);
-  w.PhoneLabel = NewLabel(
-      *w.ContactPanel, "PhoneLabel", 8, 28,
-      QStringLiteral("ООО НПК \"КАЛИДРОН\" Тел./факс: ") + QString::fromUtf8(kMakerPhoneNumbers),
-      kTeal);
+  w.PhoneLabel =
+      NewLabel(*w.ContactPanel, "PhoneLabel", 8, 28,
+               QCoreApplication::translate("Window", "ООО НПК \"КАЛИДРОН\" Тел./факс: ") +
+                   QString::fromUtf8(kMakerPhoneNumbers),
+               kTeal);
 
-  const TBandControls in = NewBand(form, {.Line = "Input",
-                                          .Top = 0,
-                                          .FirstLabelName = "InputIfLabel",
-                                          .FirstWord = QStringLiteral("Если"),
-                                          .ValueWord = QStringLiteral("составляет"),
-                                          .TempEditLeft = 481,
-                                          .ValueEditName = "InputValueEdit",
-                                          .ValueEditLeft = 445,
-                                          .ValueEditKind = TEditBox::TKind::Edit});
+  const TBandControls in =
+      NewBand(form, {.Line = "Input",
+                     .Top = 0,
+                     .FirstLabelName = "InputIfLabel",
+                     .FirstWord = QCoreApplication::translate("Window", "Если"),
+                     .ValueWord = QCoreApplication::translate("Window", "составляет"),
+                     .TempEditLeft = 481,
+                     .ValueEditName = "InputValueEdit",
+                     .ValueEditLeft = 445,
+                     .ValueEditKind = TEditBox::TKind::Edit});
   w.InputPanel = in.Panel;
   w.InputIfLabel = in.FirstLabel;
   w.InputPressureLabel = in.PressureLabel;
@@ -188,15 +192,16 @@ void CreateControls(TMainWindow& w) {
   w.LogoBox->setCursor(Qt::PointingHandCursor);
 
   // The output band's temperature field and result box stand one pixel left of the input band's.
-  const TBandControls out = NewBand(form, {.Line = "Output",
-                                           .Top = 72,
-                                           .FirstLabelName = "OutputThenLabel",
-                                           .FirstWord = QStringLiteral("То"),
-                                           .ValueWord = QStringLiteral("составит"),
-                                           .TempEditLeft = 480,
-                                           .ValueEditName = "ResultEdit",
-                                           .ValueEditLeft = 444,
-                                           .ValueEditKind = TEditBox::TKind::Result});
+  const TBandControls out =
+      NewBand(form, {.Line = "Output",
+                     .Top = 72,
+                     .FirstLabelName = "OutputThenLabel",
+                     .FirstWord = QCoreApplication::translate("Window", "То"),
+                     .ValueWord = QCoreApplication::translate("Window", "составит"),
+                     .TempEditLeft = 480,
+                     .ValueEditName = "ResultEdit",
+                     .ValueEditLeft = 444,
+                     .ValueEditKind = TEditBox::TKind::Result});
   w.OutputPanel = out.Panel;
   w.OutputThenLabel = out.FirstLabel;
   w.OutputPressureLabel = out.PressureLabel;
@@ -214,14 +219,15 @@ void CreateControls(TMainWindow& w) {
   PlaceControl(*w.DefinitionMemo, 8, 8, 369, 65);
   SetTextColor(*w.DefinitionMemo, kNavy);
   w.DefinitionMemo->setFont(WindowFont());
-  w.FormulaGroup = new TGroupBox(*w.InfoPanel, QStringLiteral("Формула"));
+  w.FormulaGroup = new TGroupBox(*w.InfoPanel, QCoreApplication::translate("Window", "Формула"));
   w.FormulaGroup->setObjectName(QStringLiteral("FormulaGroup"));
   PlaceControl(*w.FormulaGroup, 384, 4, 163, 69);
   SetTextColor(*w.FormulaGroup, kBlack);
   w.FormulaGroup->setFont(WindowFont());
-  w.WmoRadio = NewRadio(*w.FormulaGroup, "WmoRadio", 10, 18, QStringLiteral("Принятая ВМО"));
-  w.GoffGratchRadio =
-      NewRadio(*w.FormulaGroup, "GoffGratchRadio", 10, 38, QStringLiteral("Гоффа-Грэтча"));
+  w.WmoRadio = NewRadio(*w.FormulaGroup, "WmoRadio", 10, 18,
+                        QCoreApplication::translate("Window", "Принятая ВМО"));
+  w.GoffGratchRadio = NewRadio(*w.FormulaGroup, "GoffGratchRadio", 10, 38,
+                               QCoreApplication::translate("Window", "Гоффа-Грэтча"));
 }
 
 void AttachHandlers(TMainWindow& w) {
@@ -239,6 +245,10 @@ void AttachHandlers(TMainWindow& w) {
   w.GoffGratchRadio->OnClick = [p] { GoffGratchRadioClick(*p); };
   w.WebLinkLabel->OnClick = [p] { WebLinkLabelClick(*p); };
   w.LogoBox->OnClick = [p] { LogoBoxClick(*p); };
+  for (TEditBox* box : {w.InputTempEdit, w.InputPressureEdit, w.InputValueEdit, w.OutputTempEdit,
+                        w.OutputPressureEdit, w.ResultEdit}) {
+    box->OnCopy = [p] { CopyResult(*p); };
+  }
   w.LogoBox->OnPaint = [p](QPainter& c, const QRect& r) { LogoBoxPaint(*p, c, r); };
   w.InputPanel->OnPaint = [p](QPainter& c, const QRect& r) { InputPanelPaint(*p, c, r); };
   w.OutputPanel->OnPaint = [p](QPainter& c, const QRect& r) { OutputPanelPaint(*p, c, r); };
@@ -254,13 +264,16 @@ void CreateMainWindow() {
   auto* record = new TMainWindow;
   MainWindow = record;
 
-  record->Form = new TForm(kCaption, kClientWidth, kClientHeight, kGreen);
+  record->Form = new TForm(
+      QCoreApplication::translate("Window", "Метрологический калькулятор ООО НПК \"КАЛИДРОН\""),
+      kClientWidth, kClientHeight, kGreen);
   record->Form->setObjectName(QStringLiteral("Form"));
   new TRecordOwner(*record->Form, record);
   record->Form->setWindowIcon(QIcon(QStringLiteral(":/MAINICON")));
   record->Form->OnClose = [record](bool& accept) { FormClose(*record, accept); };
 
   CreateControls(*record);
+  SetAccessibleTexts(*record);
   AttachHandlers(*record);
 
   record->Form->CenterOnScreen();

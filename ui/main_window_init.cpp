@@ -1,5 +1,8 @@
 // The window's first state: the lists filled and selected, every field read once, and the
 // formula choice loaded.
+#include <QCoreApplication>
+#include <string>
+
 #include "ui/entry_handlers.h"
 #include "ui/formula_handlers.h"
 #include "ui/list_texts.h"
@@ -10,11 +13,12 @@ namespace humix::ui {
 
 namespace {
 
+// The list texts in the interface language; context names their group in the translation.
 template <typename Texts>
-QStringList ToStringList(const Texts& texts) {
+QStringList ToStringList(const char* context, const Texts& texts) {
   QStringList list;
   for (const std::string_view text : texts) {
-    list.append(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    list.append(QCoreApplication::translate(context, std::string(text).c_str()));
   }
   return list;
 }
@@ -22,9 +26,9 @@ QStringList ToStringList(const Texts& texts) {
 }  // namespace
 
 void InitMainWindow(TMainWindow& window) {
-  window.InputMeasureList->SetItems(ToStringList(kMeasureTexts));
+  window.InputMeasureList->SetItems(ToStringList("MeasureList", kMeasureTexts));
   window.OutputMeasureList->SetItems(window.InputMeasureList->Items());
-  window.InputPressureUnitList->SetItems(ToStringList(kPressureUnitTexts));
+  window.InputPressureUnitList->SetItems(ToStringList("PressureUnitList", kPressureUnitTexts));
   window.OutputPressureUnitList->SetItems(window.InputPressureUnitList->Items());
 
   // Selections by program: no handler runs.

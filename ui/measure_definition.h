@@ -1,6 +1,7 @@
 // The definitions of the nine humidity measures shown below the two lines.
 #pragma once
 
+#include <QString>
 #include <cstdint>
 #include <string_view>
 
@@ -10,5 +11,8 @@ namespace humix::ui {
 // count: 0 to 8 give a definition, every other value (9 to 255; -1, which becomes 255) the
 // empty text.
 std::string_view MeasureDefinition(std::int32_t index);
+
+// MeasureDefinition(index) in the interface language, as DefinitionMemo shows it.
+QString MeasureDefinitionText(std::int32_t index);
 
 }  // namespace humix::ui

@@ -4,11 +4,13 @@
 
 #include "res/resources.h"
 #include "ui/main_window.h"
+#include "ui/translation.h"
 
 namespace humix::ui {
 
 int RunProgram() {
   res::InitResources();
+  UseLanguage(InterfaceLanguage());
   CreateMainWindow();
   // Shown as the loop starts: no state of the start-up is seen.
   MainWindow->Form->show();

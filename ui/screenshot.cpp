@@ -12,6 +12,7 @@
 #include "res/resources.h"
 #include "ui/main_window.h"
 #include "ui/selection_rules.h"
+#include "ui/translation.h"
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
@@ -28,6 +29,7 @@ int main(int argc, char* argv[]) {
   }
 
   humix::res::InitResources();
+  humix::ui::UseLanguage(humix::ui::InterfaceLanguage());
   humix::ui::CreateMainWindow();
   humix::ui::TMainWindow& window = *humix::ui::MainWindow;
   if (args.size() > 2) {
@@ -39,6 +41,11 @@ int main(int argc, char* argv[]) {
     humix::ui::OutputMeasureChange(window);
   }
   window.Form->show();
+  QApplication::processEvents();
+  // The picture shows the window itself, no control with the keyboard focus.
+  if (QWidget* focused = QApplication::focusWidget()) {
+    focused->clearFocus();
+  }
   QApplication::processEvents();
   const bool saved = window.Form->grab().save(out, "PNG");
   delete window.Form;

@@ -1,5 +1,6 @@
 #include "ui/selection_rules.h"
 
+#include <QCoreApplication>
 #include <array>
 #include <cstdint>
 
@@ -12,8 +13,12 @@ namespace humix::ui {
 namespace {
 
 // The pressure label's two wordings: after a temperature, and where there is none.
-const QString kAndPressureText = QStringLiteral("и давлении");
-const QString kAtPressureText = QStringLiteral("при давлении");
+QString AndPressureText() {
+  return QCoreApplication::translate("Window", "и давлении");
+}
+QString AtPressureText() {
+  return QCoreApplication::translate("Window", "при давлении");
+}
 // The text of a pressure fixed at one standard atmosphere, in the unit "Атм".
 const QString kOneText = QStringLiteral("1");
 
@@ -63,7 +68,7 @@ TLineControls OutputLine(TMainWindow& w) {
 void SetTemperatureShown(const TLineControls& line, bool shown) {
   line.TempLabel.setVisible(shown);
   line.TempEdit.setVisible(shown);
-  line.PressureLabel.SetText(shown ? kAndPressureText : kAtPressureText);
+  line.PressureLabel.SetText(shown ? AndPressureText() : AtPressureText());
 }
 
 void ShowPressure(const TLineControls& line) {
@@ -112,8 +117,7 @@ void ApplyMassRatioRule(TMainWindow& w) {
 
 void ShowDefinition(const TMainWindow& w, int side) {
   const TDropDownList& list = side == 1 ? *w.InputMeasureList : *w.OutputMeasureList;
-  const std::string_view text = MeasureDefinition(list.SelectedIndex());
-  w.DefinitionMemo->SetText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+  w.DefinitionMemo->SetText(MeasureDefinitionText(list.SelectedIndex()));
 }
 
 void MeasureChange(TMainWindow& window, const TDropDownList& list, const TLineControls& line,

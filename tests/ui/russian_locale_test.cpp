@@ -1,9 +1,10 @@
 // Under a Russian locale the decimal separator is the comma: results are written with it, and
 // numbers are typed with either separator. (Run with LC_ALL=ru_RU.UTF-8; Qt takes the separator
-// from that name even where the locale is not generated.)
+// from that name even where the locale is not generated.) The window speaks Russian.
 #include <QLocale>
 #include <QTest>
 
+#include "ui/translation.h"
 #include "window_fixture.h"
 
 using namespace humix::ui;
@@ -15,6 +16,7 @@ class RussianLocaleTest : public QObject {
  private slots:
   void resultUsesTheLocalesSeparator_data();
   void resultUsesTheLocalesSeparator();
+  void windowSpeaksRussian();
 };
 
 void RussianLocaleTest::resultUsesTheLocalesSeparator_data() {
@@ -43,6 +45,17 @@ void RussianLocaleTest::resultUsesTheLocalesSeparator() {
   ChooseEntryAndSettle(*w.OutputMeasureList, outputMeasure);
   TypeText(*w.InputValueEdit, typed);
   QCOMPARE(w.ResultEdit->text(), result);
+}
+
+void RussianLocaleTest::windowSpeaksRussian() {
+  QCOMPARE(InterfaceLanguage(), TLanguage::lgRussian);
+  TWindowFixture f;
+  const TMainWindow& w = f.Window();
+  QCOMPARE(w.Form->windowTitle(), U("Метрологический калькулятор ООО НПК \"КАЛИДРОН\""));
+  QCOMPARE(w.InputIfLabel->text(), U("Если"));
+  QCOMPARE(w.InputMeasureList->currentText(), U("Относит. влажность по воде/льду, %"));
+  QCOMPARE(w.InputPressureUnitList->currentText(), U("Атм"));
+  QCOMPARE(w.WmoRadio->text(), U("Принятая ВМО"));
 }
 
 QTEST_MAIN(RussianLocaleTest)

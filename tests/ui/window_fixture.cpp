@@ -9,6 +9,7 @@
 
 #include "res/resources.h"
 #include "tests/support/settle.h"
+#include "ui/translation.h"
 
 namespace humix::ui::test {
 
@@ -42,7 +43,8 @@ TWindowFixture::~TWindowFixture() {
 
 void TWindowFixture::Build() {
   res::InitResources();
-  CalcState = calc::TCalcState{};  // as at program start
+  UseLanguage(InterfaceLanguage());  // as the program chooses it
+  CalcState = calc::TCalcState{};    // as at program start
   CreateMainWindow();
 }
 

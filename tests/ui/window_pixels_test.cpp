@@ -1,5 +1,6 @@
 // The painted window, pixel by pixel: the bands framed in black and white inside, the green gaps
 // between them, and the logo in its box.
+#include <QApplication>
 #include <QImage>
 #include <QTest>
 
@@ -50,6 +51,8 @@ class WindowPixelsTest : public QObject {
   void lines();
   void logoIsDrawnAtFiveFiveUnscaled();
   void logoIsReadAtEveryPaintAndItsLackLeavesTheWhiteSquare();
+  void focusedListShowsItsTextHighlighted_data();
+  void focusedListShowsItsTextHighlighted();
 };
 
 void WindowPixelsTest::lines_data() {
@@ -143,6 +146,53 @@ void WindowPixelsTest::logoIsReadAtEveryPaintAndItsLackLeavesTheWhiteSquare() {
     }
   }
   QCOMPARE(rest, restWithLogo);
+}
+
+void WindowPixelsTest::focusedListShowsItsTextHighlighted_data() {
+  QTest::addColumn<QString>("list");
+  for (const char* list : {"InputMeasureList", "InputPressureUnitList", "OutputMeasureList",
+                           "OutputPressureUnitList"}) {
+    QTest::newRow(list) << QString::fromLatin1(list);
+  }
+}
+
+void WindowPixelsTest::focusedListShowsItsTextHighlighted() {
+  QFETCH(QString, list);
+  TWindowFixture f;
+  f.Show();
+  TMainWindow& w = f.Window();
+  w.Form->activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(w.Form));
+  auto* shown = w.Form->findChild<TDropDownList*>(list);
+  const QColor highlight = shown->palette().color(QPalette::Active, QPalette::Highlight);
+  const QColor highlightedText =
+      shown->palette().color(QPalette::Active, QPalette::HighlightedText);
+  auto count = [](const QImage& image, const QColor& color) {
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y) {
+      for (int x = 0; x < image.width(); ++x) {
+        n += image.pixelColor(x, y) == color ? 1 : 0;
+      }
+    }
+    return n;
+  };
+  auto shot = [&] {
+    QApplication::processEvents();
+    return shown->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  };
+  w.GoffGratchRadio->setFocus(Qt::TabFocusReason);
+  const QImage unfocused = shot();
+  QCOMPARE(count(unfocused, highlight), 0);
+  shown->setFocus(Qt::TabFocusReason);
+  const QImage focused = shot();
+  // The text field, less the border and the arrow button, in the highlight colour, the text in
+  // the highlighted text colour upon it.
+  QVERIFY2(count(focused, highlight) > shown->width() * (shown->height() - 4) / 2,
+           qPrintable(QString::number(count(focused, highlight))));
+  QVERIFY(count(focused, highlightedText) > 10);
+  // The border stays.
+  QCOMPARE(FirstOther(focused, QPoint(0, 0), QPoint(focused.width() - 1, 0), kBlackPixel),
+           QString());
 }
 
 QTEST_MAIN(WindowPixelsTest)

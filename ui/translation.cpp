@@ -1,0 +1,48 @@
+#include "ui/translation.h"
+
+#include <QCoreApplication>
+#include <QPointer>
+#include <QStringList>
+#include <QTranslator>
+
+namespace humix::ui {
+
+namespace {
+
+// The translator while it is installed; owned by the application, and gone with it.
+QPointer<QTranslator> InstalledTranslator;
+
+}  // namespace
+
+TLanguage InterfaceLanguage(const QLocale& locale) {
+  const QStringList languages = locale.uiLanguages();
+  if (languages.isEmpty()) {
+    return TLanguage::lgRussian;
+  }
+  const QLocale::Language first = QLocale(languages.first()).language();
+  return first == QLocale::C || first == QLocale::Russian ? TLanguage::lgRussian
+                                                          : TLanguage::lgEnglish;
+}
+
+bool UseLanguage(TLanguage language) {
+  if (language == TLanguage::lgRussian) {
+    if (!InstalledTranslator.isNull()) {
+      QCoreApplication::removeTranslator(InstalledTranslator);
+      delete InstalledTranslator;
+    }
+    return true;
+  }
+  if (!InstalledTranslator.isNull()) {
+    return true;
+  }
+  auto* translator = new QTranslator(QCoreApplication::instance());
+  if (!translator->load(QString::fromLatin1(kEnglishTranslation))) {
+    delete translator;
+    return false;
+  }
+  QCoreApplication::installTranslator(translator);
+  InstalledTranslator = translator;
+  return true;
+}
+
+}  // namespace humix::ui

@@ -1,0 +1,30 @@
+// The language of the window's texts. Russian is the source language of every text and the
+// default; English comes from the translation built from translations/humix_en.ts into the
+// program.
+#pragma once
+
+#include <QLocale>
+#include <cstdint>
+
+namespace humix::ui {
+
+enum class TLanguage : std::uint8_t {
+  lgRussian,  // the texts as written in the program
+  lgEnglish,  // the English translation
+};
+
+// The language for a user whose interface languages are locale's (QLocale::uiLanguages(), the
+// preferred first): Russian when the first is Russian, and under the C/POSIX locale (which names
+// no language), English for every other language.
+TLanguage InterfaceLanguage(const QLocale& locale = QLocale::system());
+
+// Resource path of the compiled English translation.
+inline constexpr const char* kEnglishTranslation = ":/translations/humix_en.qm";
+
+// With the application constructed: makes every text that the window looks up from now on come
+// in language. English installs the built-in translation (once, however often this is called);
+// Russian removes it. Returns false when the English translation cannot be loaded; the texts
+// then stay Russian.
+bool UseLanguage(TLanguage language);
+
+}  // namespace humix::ui
