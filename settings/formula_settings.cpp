@@ -91,12 +91,16 @@ calc::TFormulaChoice ChoiceFromInteger(const std::optional<TSettingsInteger>& re
   return lowByte == calc::kFormulaWmo ? calc::kFormulaWmo : calc::kFormulaGoffGratch;
 }
 
-// Creates the file or empties it, then writes the choice as decimal digits and CR LF. Failures
-// are ignored: the file keeps whatever it held when it cannot be opened for writing.
+// Writes the choice as decimal digits and CR LF over the start of the file (creating it when
+// there is none), and only then cuts the file to their length. Whenever the save stops (a full
+// disk, a crash), the file holds the old choice or the new one: the new digits stand over the
+// old text, never an empty file between the two. Nothing is renamed: the file stays the one it
+// was, with its owner, permissions and links. Failures are ignored: a file that cannot be
+// opened for writing keeps whatever it held, and a write that fails part-way leaves the file
+// uncut.
 void WriteSettingsFile(calc::TFormulaChoice formula) {
   // O_NONBLOCK: a named pipe of that name without a reader fails at once instead of waiting.
-  TFileHandle file(::open(kSettingsFileName,
-                          O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_NOCTTY | O_CLOEXEC,
+  TFileHandle file(::open(kSettingsFileName, O_WRONLY | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC,
                           kNewFileMode));
   // Only a regular file receives the choice; a pipe or a device of that name is left alone.
   if (!file.IsOpen() || !IsRegularFile(file.Get())) return;
@@ -104,21 +108,25 @@ void WriteSettingsFile(calc::TFormulaChoice formula) {
   char* end = std::to_chars(text, text + 3, static_cast<unsigned>(formula)).ptr;
   *end++ = '\r';
   *end++ = '\n';
-  const char* next = text;
-  while (next < end) {
-    const ssize_t count = ::write(file.Get(), next, static_cast<std::size_t>(end - next));
+  const auto length = static_cast<std::size_t>(end - text);
+  std::size_t written = 0;
+  while (written < length) {
+    const ssize_t count =
+        ::pwrite(file.Get(), text + written, length - written, static_cast<off_t>(written));
     if (count < 0) {
       if (errno == EINTR) continue;
       return;
     }
-    next += count;
+    written += static_cast<std::size_t>(count);
   }
+  // Should the cut fail, the new digits and their line end still come first: the old text after
+  // them is never read.
+  if (::ftruncate(file.Get(), static_cast<off_t>(length)) != 0) return;
 }
 
 }  // namespace
 
 void LoadSettings(calc::TCalcState& state, IFormulaRadios& radios) {
-  state.Formula = calc::kFormulaWmo;
   // Only a regular file is read. Anything else of that name, a named pipe above all, counts as
   // no file: opening a pipe for reading would wait for a writer and hang the start-up.
   if (RegularFileExists(kSettingsFileName)) {

@@ -32,8 +32,10 @@ void LoadSettings(calc::TCalcState& state, IFormulaRadios& radios);
 
 // Run by both radio buttons' click handlers (after the click has checked the button) and by
 // the form's close handler. Sets state.Formula to 0 when WmoRadio is checked, otherwise to 1, and
-// rewrites the file. A file that cannot be created or written keeps what it held; the new choice
-// stays in force.
+// rewrites the file in place: the new text over the start of the old, then the file cut to its
+// length, so that a save that stops part-way (a full disk, a crash) leaves the old choice or the
+// new one, never an empty file. The file is never replaced by another. A file that cannot be
+// created or written keeps what it held; the new choice stays in force.
 void SaveSettings(calc::TCalcState& state, IFormulaRadios& radios);
 
 }  // namespace humix::settings

@@ -11,6 +11,7 @@
 
 #include <fcntl.h>
 #include <grp.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/types.h>
 #include <sys/wait.h>
@@ -19,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -355,7 +357,11 @@ class SaveSettingsTo : public SettingsFolder, public ::testing::WithParamInterfa
 // next load gives the same choice.
 TEST_P(SaveSettingsTo, WritesTheChoiceOfWmoRadio) {
   const TSaveRow& row = GetParam();
-  if (row.FileBefore) WriteFile(kSettingsFileName, row.BytesBefore);
+  struct stat before {};
+  if (row.FileBefore) {
+    WriteFile(kSettingsFileName, row.BytesBefore);
+    ASSERT_EQ(::stat(kSettingsFileName, &before), 0);
+  }
   calc::TCalcState state;
   state.Formula = 7;
   TRecordingRadios radios(row.Wmo, row.GoffGratch);
@@ -366,6 +372,12 @@ TEST_P(SaveSettingsTo, WritesTheChoiceOfWmoRadio) {
   EXPECT_EQ(radios.Calls, "") << "the save changed a radio button";
   EXPECT_EQ(DescribeSettingsFile(),
             row.Formula == calc::kFormulaWmo ? "file [30 0D 0A]" : "file [31 0D 0A]");
+  if (row.FileBefore) {
+    // Written in place: the same file, not a new one renamed over it.
+    struct stat after {};
+    ASSERT_EQ(::stat(kSettingsFileName, &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino) << "the file was replaced";
+  }
 
   calc::TCalcState restarted;
   TRecordingRadios fresh(false, false);
@@ -387,6 +399,69 @@ INSTANTIATE_TEST_SUITE_P(
                  calc::kFormulaGoffGratch},
         TSaveRow{"EmptyFileFilled", true, false, true, "", calc::kFormulaWmo}),
     [](const ::testing::TestParamInfo<TSaveRow>& info) { return std::string(info.param.Name); });
+
+// A save that stops at its first write that would grow the file, as on a full disk (the write
+// fails) or in a crash there (the process is killed): the file still holds a choice, the old one
+// or the new one, never nothing. A file size limit makes the fault: a write beyond it fails, or
+// kills the process with SIGXFSZ when that signal is not ignored; cutting a file is allowed.
+struct TInterruptedSaveRow {
+  const char* Name;
+  std::string BytesBefore;
+  rlim_t SizeLimit;  // bytes
+  bool Killed;       // SIGXFSZ kills the process at the write, else the write fails
+  std::string BytesAfter;
+};
+
+void PrintTo(const TInterruptedSaveRow& row, std::ostream* out) {
+  *out << row.Name;
+}
+
+class SaveSettingsInterrupted : public SettingsFolder,
+                                public ::testing::WithParamInterface<TInterruptedSaveRow> {};
+
+// The click on WmoRadio with Goff-Gratch ("1") in the file before.
+TEST_P(SaveSettingsInterrupted, LeavesTheOldOrTheNewChoice) {
+  const TInterruptedSaveRow& row = GetParam();
+  WriteFile(kSettingsFileName, row.BytesBefore);
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0) << std::strerror(errno);
+  if (child == 0) {
+    const rlimit noCore{0, 0};
+    ::setrlimit(RLIMIT_CORE, &noCore);
+    rlimit size{};
+    ::getrlimit(RLIMIT_FSIZE, &size);
+    size.rlim_cur = row.SizeLimit;
+    if (::setrlimit(RLIMIT_FSIZE, &size) != 0) ::_exit(3);
+    std::signal(SIGXFSZ, row.Killed ? SIG_DFL : SIG_IGN);
+    calc::TCalcState state;
+    TRecordingRadios radios(true, false);
+    SaveSettings(state, radios);
+    ::_exit(state.Formula == calc::kFormulaWmo ? 0 : 4);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  if (row.Killed) {
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ)
+        << "the save was not stopped at a write";
+  } else {
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+  }
+  EXPECT_EQ(DescribeSettingsFile(), "file [" + Hex(row.BytesAfter) + "]");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, SaveSettingsInterrupted,
+    ::testing::Values(
+        TInterruptedSaveRow{"FullDiskKeepsTheOldChoice", "1\r\n", 0, false, "1\r\n"},
+        TInterruptedSaveRow{"CrashAtTheWriteKeepsTheOldChoice", "1\r\n", 0, true, "1\r\n"},
+        TInterruptedSaveRow{"CrashKeepsALongerFileWhole", "  1 and more\r\n", 0, true,
+                            "  1 and more\r\n"},
+        // The digit went over the old one; its line end did not, the old one stays.
+        TInterruptedSaveRow{"OnlyTheDigitWrittenGivesTheNewChoice", "1\r\n", 1, false, "0\r\n"},
+        TInterruptedSaveRow{"CrashAfterTheDigitGivesTheNewChoice", "1\r\n", 1, true, "0\r\n"}),
+    [](const ::testing::TestParamInfo<TInterruptedSaveRow>& info) {
+      return std::string(info.param.Name);
+    });
 
 // A save that cannot write: the file stays as it was, and the state and the radios hold the
 // new choice (Goff-Gratch, from WMO at load), with no word said.
