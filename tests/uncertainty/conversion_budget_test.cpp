@@ -1,0 +1,235 @@
+// The budget of reference-model conversions: its sensitivity coefficients against central
+// differences of the model itself over every pair of measures, the formulation's and the
+// enhancement factor's contributions, and the Monte Carlo verdict where the first-order result
+// holds and where it does not.
+#include "uncertainty/conversion_budget.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace humix::uncertainty {
+namespace {
+
+using reference::TMeasure;
+
+constexpr double kRoomK = 293.15;
+constexpr double kAtmospherePa = 101325;
+
+// A conversion of 50 % relative humidity at 20 °C and 1 atm, stated in measure `from`, to `to` at
+// 25 °C and 0.9 atm; every quantity with a standard uncertainty.
+TConversionQuantities ModerateConversion(TMeasure from, TMeasure to) {
+  TConversionQuantities q;
+  q.From = from;
+  q.To = to;
+  q.TIn = 20;
+  q.TOut = 25;
+  q.PIn = kAtmospherePa;
+  q.POut = 0.9 * kAtmospherePa;
+  const reference::TStateT<double> in{kRoomK, kAtmospherePa};
+  const reference::TResult value =
+      reference::Convert(TMeasure::rmRhWater, 50.0, in, from, in, q.Model);
+  EXPECT_TRUE(value.Ok) << value.Error;
+  q.Value = value.Value;
+  if (reference::IsTemperatureMeasure(from)) q.Value -= 273.15;
+  if (from == TMeasure::rmPartialPressure) q.Value /= q.PvUnit.Pascals;
+  return q;
+}
+
+TConversionUncertainties AllUncertain(const TConversionQuantities& q) {
+  TConversionUncertainties u;
+  u.Value = std::fabs(q.Value) * 0.01 + 0.01;
+  u.TIn = 0.1;
+  u.TOut = 0.1;
+  u.PIn = 50;
+  u.POut = 50;
+  return u;
+}
+
+struct TMeasurePair {
+  TMeasure From;
+  TMeasure To;
+};
+
+std::vector<TMeasurePair> EveryPair() {
+  std::vector<TMeasurePair> pairs;
+  for (int from = 0; from < reference::kMeasureCount; ++from) {
+    for (int to = 0; to < reference::kMeasureCount; ++to) {
+      pairs.push_back({static_cast<TMeasure>(from), static_cast<TMeasure>(to)});
+    }
+  }
+  return pairs;
+}
+
+std::string PairName(const testing::TestParamInfo<TMeasurePair>& info) {
+  std::string name = std::string(reference::MeasureName(info.param.From)) + "_to_" +
+                     std::string(reference::MeasureName(info.param.To));
+  for (char& c : name) {
+    if (c == '-') c = '_';
+  }
+  return name;
+}
+
+class SensitivityCoefficients : public testing::TestWithParam<TMeasurePair> {};
+
+// The derivative taken by automatic differentiation equals the central difference
+// (f(x + h) − f(x − h)) / 2h of the same model, to 1e-6 relative beyond the difference's own
+// rounding error.
+TEST_P(SensitivityCoefficients, MatchCentralDifferences) {
+  const TConversionQuantities q = ModerateConversion(GetParam().From, GetParam().To);
+  const TConversionUncertainties u = AllUncertain(q);
+  const TConversionBudget budget = ConversionBudget(q, u, 2.0);
+  const std::vector<TUncertainInput> inputs = ConversionInputs(q, u);
+  ASSERT_EQ(budget.Budget.Lines.size(), kConversionInputCount);
+  for (std::size_t i = 0; i < kConversionInputCount; ++i) {
+    std::vector<double> x;
+    for (const TUncertainInput& input : inputs) x.push_back(input.Estimate);
+    const double h = 1e-5 * std::max(std::fabs(x[i]), 0.1);
+    std::uint8_t warnings = 0;
+    x[i] += h;
+    const double up = ConversionModel<double>(q, std::span<const double>(x), warnings);
+    x[i] -= 2 * h;
+    const double down = ConversionModel<double>(q, std::span<const double>(x), warnings);
+    const double difference = (up - down) / (2 * h);
+    const double c = budget.Budget.Lines[i].C;
+    // The difference's own rounding error: a few units in the last place of y, divided by 2h.
+    const double rounding = 64 * 2.2e-16 * std::fabs(budget.Budget.Value) / (2 * h);
+    EXPECT_NEAR(c, difference, 1e-6 * std::fabs(difference) + rounding) << kConversionInputNames[i];
+  }
+}
+
+// The one-pass gradient gives the coefficients that Boost's autodiff gives one input at a time.
+TEST_P(SensitivityCoefficients, EqualBoostAutodiffOneInputAtATime) {
+  const TConversionQuantities q = ModerateConversion(GetParam().From, GetParam().To);
+  const TConversionUncertainties u = AllUncertain(q);
+  const TConversionBudget budget = ConversionBudget(q, u, 2.0);
+  const std::vector<TUncertainInput> inputs = ConversionInputs(q, u);
+  const TBudget boost = PropagateUncertainty(
+      [&q](auto x) {
+        using T = typename decltype(x)::value_type;
+        std::uint8_t warnings = 0;
+        return ConversionModel<T>(q, x, warnings);
+      },
+      inputs, 2.0);
+  ASSERT_EQ(boost.Lines.size(), budget.Budget.Lines.size());
+  EXPECT_NEAR(boost.Value, budget.Budget.Value, 1e-13 * std::fabs(boost.Value));
+  for (std::size_t i = 0; i < boost.Lines.size(); ++i) {
+    EXPECT_NEAR(budget.Budget.Lines[i].C, boost.Lines[i].C,
+                1e-12 * std::fabs(boost.Lines[i].C) + 1e-300)
+        << boost.Lines[i].Name;
+  }
+  EXPECT_NEAR(budget.Budget.U, boost.U, 1e-12 * boost.U);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryMeasurePair, SensitivityCoefficients, testing::ValuesIn(EveryPair()),
+                         PairName);
+
+TEST(ConversionBudget, ValueIsTheConversionsAndSharesAddUp) {
+  TConversionQuantities q = ModerateConversion(TMeasure::rmRhWater, TMeasure::rmDewPoint);
+  q.TOut = 20;
+  q.POut = kAtmospherePa;
+  TConversionUncertainties u;
+  u.Value = 0.5;
+  u.TIn = 0.05;
+  const TConversionBudget budget = ConversionBudget(q, u, 2.0);
+  const reference::TResult plain =
+      reference::Convert(TMeasure::rmRhWater, 50, {kRoomK, kAtmospherePa}, TMeasure::rmDewPoint,
+                         {kRoomK, kAtmospherePa}, q.Model);
+  EXPECT_NEAR(budget.Budget.Value, plain.Value - 273.15, 1e-12);
+  double shares = 0;
+  for (const TBudgetLine& line : budget.Budget.Lines) shares += line.Share;
+  EXPECT_NEAR(shares, 1.0, 1e-12);
+  // value, t-in, formulation, enhancement.
+  ASSERT_EQ(budget.Budget.Lines.size(), 4u);
+  EXPECT_GT(budget.Budget.Lines[0].Share, 0.9);  // the humidity dominates
+  EXPECT_NEAR(budget.Budget.Expanded, 2 * budget.Budget.U, 1e-15);
+}
+
+TEST(ConversionBudget, FormulationSwitchedOffLeavesOnlyTheStatedInputs) {
+  const TConversionQuantities q = ModerateConversion(TMeasure::rmRhWater, TMeasure::rmDewPoint);
+  TConversionUncertainties u;
+  u.Value = 0.5;
+  u.Formulation = false;
+  const TConversionBudget budget = ConversionBudget(q, u, 2.0);
+  ASSERT_EQ(budget.Budget.Lines.size(), 1u);
+  EXPECT_EQ(budget.Budget.Lines[0].Name, "value");
+}
+
+TEST(ConversionBudget, TheFormulationsErrorActsAtBothStatesAlike) {
+  // A formulation's error scales every saturation pressure alike: it cancels between the two
+  // states of rh to rh or to a dew point, and stays in a measure of the amount of water.
+  TConversionQuantities q = ModerateConversion(TMeasure::rmRhWater, TMeasure::rmRhWater);
+  const TConversionUncertainties u;
+  const TConversionBudget rh = ConversionBudget(q, u, 2.0);
+  ASSERT_EQ(rh.Budget.Lines.size(), 2u);
+  EXPECT_EQ(rh.Budget.Lines[0].Name, "formulation");
+  EXPECT_NEAR(rh.Budget.Lines[0].C, 0.0, 1e-9);
+  q.To = TMeasure::rmPpmv;
+  const TConversionBudget ppmv = ConversionBudget(q, u, 2.0);
+  // ppmv = 10⁶·rh/100·e_s·f/p: ∂ppmv/∂δ_s = ppmv.
+  EXPECT_NEAR(ppmv.Budget.Lines[0].C, ppmv.Budget.Value, 1e-9 * ppmv.Budget.Value);
+  EXPECT_GT(ppmv.Budget.Lines[0].U, 0);
+}
+
+TEST(ConversionBudget, NoResultAtTheEstimatesThrows) {
+  TConversionQuantities q = ModerateConversion(TMeasure::rmRhWater, TMeasure::rmDewPoint);
+  q.Value = -5;
+  EXPECT_THROW(ConversionBudget(q, TConversionUncertainties{}, 2.0), reference::TReferenceError);
+}
+
+struct TMonteCarloCase {
+  std::string Name;
+  TMeasure From;
+  double Value;
+  double UValue;
+  double T;
+  double UT;
+  TMeasure To;
+  bool Agrees;
+};
+
+class MonteCarloVerdict : public testing::TestWithParam<TMonteCarloCase> {};
+
+TEST_P(MonteCarloVerdict, SaysWhereTheFirstOrderResultHolds) {
+  const TMonteCarloCase& c = GetParam();
+  TConversionQuantities q;
+  q.From = c.From;
+  q.Value = c.Value;
+  q.To = c.To;
+  q.TIn = q.TOut = c.T;
+  q.PIn = q.POut = kAtmospherePa;
+  TConversionUncertainties u;
+  u.Value = c.UValue;
+  u.TIn = c.UT;
+  const TConversionBudget budget = ConversionBudget(q, u, 2.0);
+  TMonteCarloOptions options;
+  options.Trials = 200000;
+  const TMonteCarloResult mc = ConversionMonteCarlo(q, u, budget.Budget, options);
+  EXPECT_EQ(mc.Agrees, c.Agrees) << "y " << budget.Budget.Value << " u " << budget.Budget.U
+                                 << " mean " << mc.Mean << " sd " << mc.Sd << " [" << mc.Low << ", "
+                                 << mc.High << "] gum [" << mc.GumLow << ", " << mc.GumHigh
+                                 << "] tolerance " << mc.Tolerance << " failed " << mc.Failed;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MonteCarloVerdict,
+    testing::Values(
+        // A hygrometer at 50 % ± 0.5 % at 23 °C ± 0.05 °C: nearly linear, the two agree.
+        TMonteCarloCase{"ModerateHumidityToDewPoint", TMeasure::rmRhWater, 50, 0.5, 23, 0.05,
+                        TMeasure::rmDewPoint, true},
+        TMonteCarloCase{"ModerateHumidityToMassRatio", TMeasure::rmRhWater, 50, 0.5, 23, 0.05,
+                        TMeasure::rmMassRatio, true},
+        // 2 ± 1 µmol/mol: the frost point is nearly a logarithm of the humidity, far from
+        // linear over the draws.
+        TMonteCarloCase{"TraceHumidityToFrostPoint", TMeasure::rmPpmv, 2, 1, 20, 0,
+                        TMeasure::rmFrostPoint, false},
+        // Near saturation at 95 °C the vapour takes most of the total pressure, and the mixing
+        // ratio e'/(p − e') grows without bound.
+        TMonteCarloCase{"NearSaturationHotToMassRatio", TMeasure::rmRhWater, 95, 2, 95, 0.2,
+                        TMeasure::rmMassRatio, false}),
+    [](const testing::TestParamInfo<TMonteCarloCase>& info) { return info.param.Name; });
+
+}  // namespace
+}  // namespace humix::uncertainty

@@ -1,0 +1,129 @@
+// The Monte Carlo check of a budget: its figures on models of known distribution, its
+// reproducibility, and the validation verdict where the first-order result holds and where not.
+#include "uncertainty/monte_carlo.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <stdexcept>
+#include <vector>
+
+namespace humix::uncertainty {
+namespace {
+
+double Additive(std::span<const double> x) {
+  return x[0] + x[1] + x[2] + x[3];
+}
+
+TEST(NumericalTolerance, TwoSignificantDigits) {
+  // JCGM 101:2008, 7.9.2: u = 0.028 = 28·10⁻³ gives δ = 0.0005.
+  EXPECT_DOUBLE_EQ(NumericalTolerance(0.028, 2), 0.0005);
+  EXPECT_DOUBLE_EQ(NumericalTolerance(2.0, 2), 0.05);
+  EXPECT_DOUBLE_EQ(NumericalTolerance(0.0996, 2), 0.005);  // rounds to 0.10: one digit more
+  EXPECT_DOUBLE_EQ(NumericalTolerance(0.028, 1), 0.005);
+  EXPECT_EQ(NumericalTolerance(0, 2), 0);
+}
+
+TEST(NormalCoverageFactor, NinetyFivePercent) {
+  EXPECT_NEAR(NormalCoverageFactor(0.95), 1.959964, 1e-6);
+  EXPECT_NEAR(NormalCoverageFactor(0.6827), 1.0, 1e-4);
+}
+
+TEST(ShortestCoverageInterval, PicksTheNarrowestWindow) {
+  const std::vector<double> sorted = {0, 1, 1.1, 1.2, 1.3, 5, 9, 10, 11, 12};
+  // p = 0.4 of 10 values: 4 values; the narrowest run of four is 1, 1.1, 1.2, 1.3.
+  const TInterval interval = ShortestCoverageInterval(sorted, 0.4);
+  EXPECT_EQ(interval.Low, 1);
+  EXPECT_EQ(interval.High, 1.3);
+  const TInterval single = ShortestCoverageInterval(std::vector<double>{4.0}, 0.95);
+  EXPECT_EQ(single.Low, 4.0);
+  EXPECT_EQ(single.High, 4.0);
+}
+
+struct TAdditive {
+  template <class T>
+  T operator()(std::span<const T> x) const {
+    return x[0] + x[1] + x[2] + x[3];
+  }
+};
+
+TEST(RunMonteCarlo, AdditiveModelAgreesWithTheFirstOrderResult) {
+  // JCGM 101:2008, 9.2.2, Table 2: y = 0.00, u(y) = 2.00, shortest 95 % interval [−3.92, 3.92]
+  // by both the GUM uncertainty framework and the Monte Carlo method with M = 10⁶.
+  const std::vector<TUncertainInput> inputs = {
+      {"x1", 0, 1}, {"x2", 0, 1}, {"x3", 0, 1}, {"x4", 0, 1}};
+  const TBudget budget = PropagateUncertainty(TAdditive{}, inputs, 2.0);
+  TMonteCarloOptions options;
+  options.Trials = 1000000;
+  const TMonteCarloResult result = RunMonteCarlo(Additive, inputs, budget, options);
+  EXPECT_NEAR(result.Mean, 0.0, 0.005);
+  EXPECT_NEAR(result.Sd, 2.00, 0.005);
+  EXPECT_NEAR(result.Low, -3.92, 0.02);
+  EXPECT_NEAR(result.High, 3.92, 0.02);
+  EXPECT_NEAR(result.GumLow, -3.92, 0.005);
+  EXPECT_EQ(result.Failed, 0u);
+  EXPECT_TRUE(result.Agrees) << result.DLow << " " << result.DHigh << " " << result.Tolerance;
+}
+
+TEST(RunMonteCarlo, StronglyNonlinearModelDisagrees) {
+  // y = x² at x = 0 has a zero first-order uncertainty; its Monte Carlo spread is that of a
+  // chi-squared variable.
+  const std::vector<TUncertainInput> inputs = {{"x", 0.5, 1.0}};
+  const auto square = [](auto x) { return x[0] * x[0]; };
+  const TBudget budget = PropagateUncertainty(square, inputs, 2.0);
+  TMonteCarloOptions options;
+  options.Trials = 100000;
+  const TMonteCarloResult result =
+      RunMonteCarlo([&](std::span<const double> x) { return square(x); }, inputs, budget, options);
+  EXPECT_FALSE(result.Agrees);
+  EXPECT_GT(result.DLow, result.Tolerance);
+}
+
+TEST(RunMonteCarlo, SameSeedSameFiguresAtAnyThreadCount) {
+  const std::vector<TUncertainInput> inputs = {
+      {"x1", 1, 0.1}, {"x2", 2, 0.2}, {"x3", 3, 0.3}, {"x4", 4, 0.4}};
+  const TBudget budget = PropagateUncertainty(TAdditive{}, inputs, 2.0);
+  TMonteCarloOptions options;
+  options.Trials = 50000;
+  options.Threads = 1;
+  const TMonteCarloResult one = RunMonteCarlo(Additive, inputs, budget, options);
+  options.Threads = 7;
+  const TMonteCarloResult seven = RunMonteCarlo(Additive, inputs, budget, options);
+  EXPECT_EQ(one.Mean, seven.Mean);
+  EXPECT_EQ(one.Sd, seven.Sd);
+  EXPECT_EQ(one.Low, seven.Low);
+  EXPECT_EQ(one.High, seven.High);
+  options.Seed = 2;
+  const TMonteCarloResult other = RunMonteCarlo(Additive, inputs, budget, options);
+  EXPECT_NE(one.Mean, other.Mean);
+}
+
+TEST(RunMonteCarlo, DrawsWithoutAValueAreCountedAndDenyAgreement) {
+  const std::vector<TUncertainInput> inputs = {{"x", 1.0, 0.5}};
+  const auto root = [](std::span<const double> x) {
+    if (x[0] < 0) throw std::domain_error("no root");
+    return std::sqrt(x[0]);
+  };
+  const TBudget budget{1.0, 0.25, 2.0, 0.5, {}};
+  TMonteCarloOptions options;
+  options.Trials = 20000;
+  const TMonteCarloResult result = RunMonteCarlo(root, inputs, budget, options);
+  // P(x < 0) = P(z < −2) ≈ 2.3 %.
+  EXPECT_GT(result.Failed, 300u);
+  EXPECT_LT(result.Failed, 600u);
+  EXPECT_FALSE(result.Agrees);
+}
+
+TEST(RunMonteCarlo, RefusesNoTrialsAndBadProbabilities) {
+  const std::vector<TUncertainInput> inputs = {{"x", 0, 1}};
+  const TBudget budget;
+  TMonteCarloOptions options;
+  options.Trials = 0;
+  EXPECT_THROW(RunMonteCarlo(Additive, inputs, budget, options), std::invalid_argument);
+  options.Trials = 10;
+  options.CoverageProbability = 1.0;
+  EXPECT_THROW(RunMonteCarlo(Additive, inputs, budget, options), std::invalid_argument);
+}
+
+}  // namespace
+}  // namespace humix::uncertainty

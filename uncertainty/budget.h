@@ -1,0 +1,128 @@
+// The uncertainty budget of one result by the law of propagation of uncertainty, with exact
+// sensitivity coefficients.
+//
+// Source: JCGM 100:2008 (GUM), Evaluation of measurement data — Guide to the expression of
+// uncertainty in measurement, clause 5.1.2, eq. (10): for uncorrelated input quantities
+// u_c²(y) = Σ (∂f/∂x_i)² u²(x_i); clause 6.2.1: the expanded uncertainty U = k·u_c(y).
+// The partial derivatives are taken by forward-mode automatic differentiation, so they are exact
+// to rounding: no step size, no truncation error. Two forms: Boost.Math's autodiff, one pass per
+// input with a non-zero uncertainty, and TGradient (uncertainty/gradient.h), every partial in
+// one pass; the conversions use the second, and the tests hold the two equal.
+#pragma once
+
+#include <array>
+#include <boost/math/differentiation/autodiff.hpp>
+#include <cmath>
+#include <cstddef>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "uncertainty/gradient.h"
+
+namespace humix::uncertainty {
+
+// A first-order forward-mode dual number: a value and its derivative with respect to one input.
+using TDual = boost::math::differentiation::autodiff_v1::detail::fvar<double, 1>;
+
+// One input quantity of a measurement model.
+struct TUncertainInput {
+  std::string Name;  // how the budget names it, e.g. "t-in"
+  double Estimate;   // its best estimate, in its own unit
+  double U;          // its standard uncertainty, in the same unit; 0 leaves it out of the budget
+};
+
+// One line of a budget: what one input contributes to the result's uncertainty.
+struct TBudgetLine {
+  std::string Name;
+  double U;             // u(x_i), the input's unit
+  double C;             // c_i = ∂y/∂x_i, the result's unit per the input's unit
+  double Contribution;  // c_i·u(x_i), the result's unit (signed: its sign is the sign of c_i)
+  double Share;         // (c_i·u(x_i))² / u_c²(y), from 0 to 1; 0 for every line when u_c = 0
+};
+
+struct TBudget {
+  double Value = 0;                // y = f(x_1, …, x_N) at the estimates
+  double U = 0;                    // u_c(y), the combined standard uncertainty
+  double K = 2;                    // the coverage factor
+  double Expanded = 0;             // U = k·u_c(y)
+  std::vector<TBudgetLine> Lines;  // one per input with U > 0, in the order given
+};
+
+// The estimates as numbers of type T, every one a constant except `active` (if any), which is
+// the variable of differentiation.
+template <class T>
+std::vector<T> InputPoint(std::span<const TUncertainInput> inputs, std::size_t active) {
+  std::vector<T> x;
+  x.reserve(inputs.size());
+  for (std::size_t i = 0; i < inputs.size(); ++i) {
+    if constexpr (std::is_same_v<T, TDual>) {
+      x.push_back(i == active
+                      ? boost::math::differentiation::make_fvar<double, 1>(inputs[i].Estimate)
+                      : TDual(inputs[i].Estimate));
+    } else {
+      x.push_back(T(inputs[i].Estimate));
+    }
+  }
+  return x;
+}
+
+// The budget from the value y and the sensitivity coefficients c_i of the inputs with U > 0
+// (`coefficient(i)` gives c_i): u_c² = Σ (c_i·u(x_i))² (JCGM 100:2008, eq. (10)), U = k·u_c.
+template <class Coefficient>
+TBudget CombineBudget(double value, const Coefficient& coefficient,
+                      std::span<const TUncertainInput> inputs, double k) {
+  TBudget budget;
+  budget.K = k;
+  budget.Value = value;
+  double variance = 0;
+  for (std::size_t i = 0; i < inputs.size(); ++i) {
+    if (!(inputs[i].U > 0)) continue;
+    const double c = coefficient(i);
+    const double contribution = c * inputs[i].U;
+    variance += contribution * contribution;
+    budget.Lines.push_back({inputs[i].Name, inputs[i].U, c, contribution, 0.0});
+  }
+  budget.U = std::sqrt(variance);
+  budget.Expanded = k * budget.U;
+  if (variance > 0) {
+    for (TBudgetLine& line : budget.Lines) {
+      line.Share = line.Contribution * line.Contribution / variance;
+    }
+  }
+  return budget;
+}
+
+// The budget of y = model(x) by Boost's autodiff, one pass per input with U > 0. `model` is
+// callable as model(std::span<const T>) -> T for T = double and T = TDual, the inputs in the
+// order of `inputs`; it may throw, and then so does this function. k is the coverage factor
+// (k > 0). Inputs are taken as uncorrelated.
+template <class Model>
+TBudget PropagateUncertainty(const Model& model, std::span<const TUncertainInput> inputs,
+                             double k) {
+  const std::vector<double> point = InputPoint<double>(inputs, inputs.size());
+  const double value = model(std::span<const double>(point));
+  const auto coefficient = [&](std::size_t i) {
+    const std::vector<TDual> x = InputPoint<TDual>(inputs, i);
+    return model(std::span<const TDual>(x)).derivative(1);
+  };
+  return CombineBudget(value, coefficient, inputs, k);
+}
+
+// The same budget from one evaluation of the model in TGradient<N> (N >= inputs.size()), which
+// carries every partial derivative at once: `model` is callable as
+// model(std::span<const TGradient<N>>) -> TGradient<N>.
+template <std::size_t N, class Model>
+TBudget PropagateUncertaintyInOnePass(const Model& model, std::span<const TUncertainInput> inputs,
+                                      double k) {
+  std::array<TGradient<N>, N> x;
+  for (std::size_t i = 0; i < N && i < inputs.size(); ++i) {
+    x[i] = inputs[i].U > 0 ? TGradient<N>::Variable(inputs[i].Estimate, i)
+                           : TGradient<N>(inputs[i].Estimate);
+  }
+  const TGradient<N> y = model(std::span<const TGradient<N>>(x.data(), inputs.size()));
+  return CombineBudget(
+      y.Value(), [&y](std::size_t i) { return y.Partial(i); }, inputs, k);
+}
+
+}  // namespace humix::uncertainty

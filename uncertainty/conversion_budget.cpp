@@ -1,0 +1,132 @@
+#include "uncertainty/conversion_budget.h"
+
+#include <algorithm>
+
+namespace humix::uncertainty {
+namespace {
+
+using reference::TMeasure;
+using reference::TTemperatureUnit;
+
+// 0 °C in K (ITS-90), and the degree Fahrenheit, 5/9 K: NIST SP 811 (2008), B.8. The same
+// arithmetic as reference::ToKelvin and reference::FromKelvin, on any number type.
+constexpr double kCelsiusZeroK = 273.15;
+
+template <class T>
+T ToKelvin(const T& value, TTemperatureUnit unit) {
+  switch (unit) {
+    case TTemperatureUnit::tuCelsius:
+      return value + kCelsiusZeroK;
+    case TTemperatureUnit::tuKelvin:
+      return value;
+    case TTemperatureUnit::tuFahrenheit:
+      return (value - 32.0) * (5.0 / 9.0) + kCelsiusZeroK;
+  }
+  return value;
+}
+
+template <class T>
+T FromKelvin(const T& kelvin, TTemperatureUnit unit) {
+  switch (unit) {
+    case TTemperatureUnit::tuCelsius:
+      return kelvin - kCelsiusZeroK;
+    case TTemperatureUnit::tuKelvin:
+      return kelvin;
+    case TTemperatureUnit::tuFahrenheit:
+      return (kelvin - kCelsiusZeroK) * (9.0 / 5.0) + 32.0;
+  }
+  return kelvin;
+}
+
+// A measure's value from the user's unit to the model's, and back.
+template <class T>
+T ToModel(const TConversionQuantities& q, TMeasure measure, const T& value) {
+  if (reference::IsTemperatureMeasure(measure)) return ToKelvin(value, q.TemperatureUnit);
+  if (measure == TMeasure::rmPartialPressure) return value * q.PvUnit.Pascals;
+  return value;
+}
+
+template <class T>
+T FromModel(const TConversionQuantities& q, TMeasure measure, const T& value) {
+  if (reference::IsTemperatureMeasure(measure)) return FromKelvin(value, q.TemperatureUnit);
+  if (measure == TMeasure::rmPartialPressure) return value / q.PvUnit.Pascals;
+  return value;
+}
+
+}  // namespace
+
+template <class T>
+T ConversionModel(const TConversionQuantities& q, std::span<const T> x, std::uint8_t& warnings) {
+  const reference::TStateT<T> in{ToKelvin(x[ciTIn], q.TemperatureUnit),
+                                 x[ciPIn] * q.PInUnit.Pascals};
+  const reference::TStateT<T> out{ToKelvin(x[ciTOut], q.TemperatureUnit),
+                                  x[ciPOut] * q.POutUnit.Pascals};
+  const reference::TModelDeltas<T> deltas{x[ciFormulation], x[ciEnhancement]};
+  const T result = reference::ConvertValue(q.From, ToModel(q, q.From, x[ciValue]), in, q.To, out,
+                                           q.Model, deltas, warnings);
+  return FromModel(q, q.To, result);
+}
+
+template double ConversionModel<double>(const TConversionQuantities&, std::span<const double>,
+                                        std::uint8_t&);
+template TDual ConversionModel<TDual>(const TConversionQuantities&, std::span<const TDual>,
+                                      std::uint8_t&);
+template TConversionGradient ConversionModel<TConversionGradient>(
+    const TConversionQuantities&, std::span<const TConversionGradient>, std::uint8_t&);
+
+std::vector<TUncertainInput> ConversionInputs(const TConversionQuantities& q,
+                                              const TConversionUncertainties& u) {
+  // One relative deviation each for the formulation and the enhancement factor, acting at both
+  // states; its standard uncertainty is the larger of the two states' figures, each over ice
+  // where the model takes ice there (below 0 °C).
+  double formulation = 0;
+  double enhancement = 0;
+  if (u.Formulation) {
+    const double states[2][2] = {
+        {reference::ToKelvin(q.TIn, q.TemperatureUnit), reference::ToPascals(q.PIn, q.PInUnit)},
+        {reference::ToKelvin(q.TOut, q.TemperatureUnit), reference::ToPascals(q.POut, q.POutUnit)}};
+    for (const auto& [tK, pPa] : states) {
+      const bool ice = tK < reference::kIcePointK;
+      formulation = std::max(formulation, FormulationUncertainty(q.Model.Formulation, ice, tK));
+      formulation = std::max(formulation, FormulationUncertainty(q.Model.Formulation, false, tK));
+      enhancement =
+          std::max(enhancement, EnhancementUncertainty(q.Model.Enhancement, ice, tK, pPa));
+    }
+  }
+  std::vector<TUncertainInput> inputs(kConversionInputCount);
+  const double estimates[kConversionInputCount] = {q.Value, q.TIn, q.TOut, q.PIn, q.POut, 0, 0};
+  const double uncertainties[kConversionInputCount] = {u.Value, u.TIn,       u.TOut,     u.PIn,
+                                                       u.POut,  formulation, enhancement};
+  for (std::size_t i = 0; i < kConversionInputCount; ++i) {
+    inputs[i] = {std::string(kConversionInputNames[i]), estimates[i], uncertainties[i]};
+  }
+  return inputs;
+}
+
+TConversionBudget ConversionBudget(const TConversionQuantities& q,
+                                   const TConversionUncertainties& u, double k) {
+  TConversionBudget result;
+  const std::vector<TUncertainInput> inputs = ConversionInputs(q, u);
+  std::uint8_t warnings = 0;
+  result.Budget = PropagateUncertaintyInOnePass<kConversionInputCount>(
+      [&](std::span<const TConversionGradient> x) {
+        return ConversionModel<TConversionGradient>(q, x, warnings);
+      },
+      inputs, k);
+  result.Warnings = warnings;
+  return result;
+}
+
+TMonteCarloResult ConversionMonteCarlo(const TConversionQuantities& q,
+                                       const TConversionUncertainties& u, const TBudget& budget,
+                                       const TMonteCarloOptions& options) {
+  const std::vector<TUncertainInput> inputs = ConversionInputs(q, u);
+  return RunMonteCarlo(
+      [&q](std::span<const double> x) {
+        std::uint8_t warnings = 0;
+        return ConversionModel<double>(q, x, warnings);
+      },
+      inputs, budget, options);
+}
+
+}  // namespace humix::uncertainty

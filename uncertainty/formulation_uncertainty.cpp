@@ -1,0 +1,87 @@
+// The relative standard uncertainties of the saturation formulations and of the enhancement
+// factors: Type B evaluations (JCGM 100:2008, 4.3.7), each a half-width a of a band in which the
+// quantity is taken to lie with equal probability, so that u = a / √3.
+#include <algorithm>
+#include <cmath>
+
+#include "uncertainty/conversion_budget.h"
+
+namespace humix::uncertainty {
+namespace {
+
+using reference::TFormulation;
+
+// The half-widths a, relative, over the temperature bands where hygrometry uses them:
+//   water       0.01 to 100 °C: the formulation's largest difference from the IAPWS formulation
+//               (Wagner and Pruss 1993) over its range of validity within the band, but at least
+//               the largest difference between the two reference formulations, IAPWS and Murphy
+//               and Koop (2005), over their common range 0.01 to 58.85 °C (2.41e-4);
+//   supercooled −40 to 0 °C over water: the largest difference from Murphy and Koop (2005), the
+//               formulation made for supercooled water; for Murphy and Koop itself the difference
+//               from Goff and Gratch (1946), the other formulation whose stated range reaches
+//               there;
+//   ice         −100 to 0.01 °C: the largest difference from the IAPWS 2011 sublimation pressure
+//               over the formulation's range within the band, but at least the difference between
+//               it and Murphy and Koop's ice formulation (1.03e-3).
+// Each figure is rounded up to two digits; tests/uncertainty/formulation_uncertainty_test.cpp
+// recomputes the differences and holds every figure at or above them.
+struct THalfWidths {
+  double Water;
+  double Supercooled;
+  double Ice;
+};
+
+THalfWidths HalfWidths(TFormulation formulation) {
+  switch (formulation) {
+    case TFormulation::rfIapws:
+      return {2.5e-4, 7.1e-3, 1.1e-3};
+    case TFormulation::rfHardy:
+      return {2.5e-4, 6.3e-3, 2.2e-3};
+    case TFormulation::rfHylandWexler:
+      return {2.5e-4, 7.3e-3, 1.1e-3};
+    case TFormulation::rfSonntag:
+      return {2.5e-4, 6.4e-3, 2.0e-3};
+    case TFormulation::rfMurphyKoop:
+      return {2.5e-4, 2.1e-3, 1.1e-3};
+    case TFormulation::rfGoffGratch:
+      return {1.6e-3, 2.1e-3, 3.3e-3};
+    case TFormulation::rfMagnus:
+      return {3.2e-3, 5.8e-3, 2.0e-3};
+  }
+  return {0, 0, 0};
+}
+
+const double kSqrt3 = std::sqrt(3.0);
+
+}  // namespace
+
+double FormulationHalfWidth(TFormulation formulation, bool overIce, double tK) {
+  const THalfWidths a = HalfWidths(formulation);
+  if (overIce) return a.Ice;
+  return tK < reference::kIcePointK ? a.Supercooled : a.Water;
+}
+
+double FormulationUncertainty(TFormulation formulation, bool overIce, double tK) {
+  return FormulationHalfWidth(formulation, overIce, tK) / kSqrt3;
+}
+
+// The enhancement factor: a is the difference between the two published forms, Hardy's (after
+// Greenspan 1975) and WMO-No. 8's f(p), at the state; for `none`, the enhancement neglected,
+// Hardy's f − 1.
+double EnhancementHalfWidth(reference::TEnhancement enhancement, bool overIce, double tK,
+                            double pPa) {
+  using reference::TEnhancement;
+  const double es = overIce ? reference::SaturationIce(TFormulation::rfHardy, tK)
+                            : reference::SaturationWater(TFormulation::rfHardy, tK);
+  const double hardy = reference::EnhancementFactor(TEnhancement::reHardy, overIce, tK, pPa, es);
+  if (enhancement == TEnhancement::reNone) return std::fabs(hardy - 1.0);
+  const double wmo = reference::EnhancementFactor(TEnhancement::reWmo, overIce, tK, pPa, es);
+  return std::fabs(hardy - wmo) / (enhancement == TEnhancement::reHardy ? hardy : wmo);
+}
+
+double EnhancementUncertainty(reference::TEnhancement enhancement, bool overIce, double tK,
+                              double pPa) {
+  return EnhancementHalfWidth(enhancement, overIce, tK, pPa) / kSqrt3;
+}
+
+}  // namespace humix::uncertainty

@@ -1,0 +1,169 @@
+#include "uncertainty/monte_carlo.h"
+
+#include <sched.h>
+#include <algorithm>
+#include <atomic>
+#include <boost/math/distributions/normal.hpp>
+#include <cmath>
+#include <exception>
+#include <limits>
+#include <random>
+#include <stdexcept>
+#include <thread>
+
+namespace humix::uncertainty {
+namespace {
+
+// Draws are made in blocks of this many; block b always takes the same generator state, so the
+// draws do not depend on how many threads share the blocks.
+constexpr std::size_t kBlockTrials = 4096;
+
+unsigned UsableCores() {
+  cpu_set_t set;
+  if (sched_getaffinity(0, sizeof(set), &set) == 0) {
+    const int n = CPU_COUNT(&set);
+    if (n > 0) return static_cast<unsigned>(n);
+  }
+  const unsigned n = std::thread::hardware_concurrency();
+  return n > 0 ? n : 1;
+}
+
+// Fills values[first, last) with the model's values of block `block`; NaN marks a failed draw.
+void RunBlock(const TDrawModel& model, std::span<const TUncertainInput> inputs, std::uint64_t seed,
+              std::size_t block, std::span<double> values) {
+  std::seed_seq seq{static_cast<std::uint32_t>(seed), static_cast<std::uint32_t>(seed >> 32),
+                    static_cast<std::uint32_t>(block), static_cast<std::uint32_t>(block >> 32)};
+  std::mt19937_64 generator(seq);
+  std::normal_distribution<double> standard(0.0, 1.0);
+  std::vector<double> x(inputs.size());
+  for (double& value : values) {
+    for (std::size_t i = 0; i < inputs.size(); ++i) {
+      x[i] = inputs[i].U > 0 ? inputs[i].Estimate + inputs[i].U * standard(generator)
+                             : inputs[i].Estimate;
+    }
+    try {
+      const double y = model(std::span<const double>(x));
+      value = std::isfinite(y) ? y : std::numeric_limits<double>::quiet_NaN();
+    } catch (const std::exception&) {
+      value = std::numeric_limits<double>::quiet_NaN();
+    }
+  }
+}
+
+// The sample standard deviation of a few values.
+double SampleDeviation(const std::vector<double>& v) {
+  double mean = 0;
+  for (double x : v) mean += x;
+  mean /= static_cast<double>(v.size());
+  double squares = 0;
+  for (double x : v) squares += (x - mean) * (x - mean);
+  return std::sqrt(squares / static_cast<double>(v.size() - 1));
+}
+
+}  // namespace
+
+double NormalCoverageFactor(double p) {
+  return boost::math::quantile(boost::math::normal_distribution<double>(), (1.0 + p) / 2.0);
+}
+
+double NumericalTolerance(double u, int digits) {
+  if (!(u > 0) || !std::isfinite(u)) return 0;
+  const double l = std::floor(std::log10(u)) - (digits - 1);
+  // c·10^l must have exactly `digits` digits; rounding u to them may carry into one more.
+  double exponent = l;
+  if (std::round(u / std::pow(10.0, exponent)) >= std::pow(10.0, digits)) exponent += 1;
+  return 0.5 * std::pow(10.0, exponent);
+}
+
+TInterval ShortestCoverageInterval(std::span<const double> sorted, double p) {
+  const std::size_t m = sorted.size();
+  std::size_t q = static_cast<std::size_t>(std::floor(p * static_cast<double>(m) + 0.5));
+  q = std::clamp<std::size_t>(q, 1, m) - 1;  // the interval spans q + 1 values
+  std::size_t best = 0;
+  for (std::size_t r = 1; r + q < m; ++r) {
+    if (sorted[r + q] - sorted[r] < sorted[best + q] - sorted[best]) best = r;
+  }
+  return {sorted[best], sorted[best + q]};
+}
+
+TMonteCarloResult RunMonteCarlo(const TDrawModel& model, std::span<const TUncertainInput> inputs,
+                                const TBudget& budget, const TMonteCarloOptions& options) {
+  if (options.Trials == 0) throw std::invalid_argument("the Monte Carlo method needs a trial");
+  if (!(options.CoverageProbability > 0 && options.CoverageProbability < 1)) {
+    throw std::invalid_argument("the coverage probability lies between 0 and 1");
+  }
+  std::vector<double> values(options.Trials);
+  const std::size_t blocks = (options.Trials + kBlockTrials - 1) / kBlockTrials;
+  const unsigned threads = static_cast<unsigned>(
+      std::min<std::size_t>(options.Threads > 0 ? options.Threads : UsableCores(), blocks));
+  std::atomic<std::size_t> next{0};
+  auto work = [&] {
+    for (std::size_t b = next++; b < blocks; b = next++) {
+      const std::size_t first = b * kBlockTrials;
+      const std::size_t count = std::min(kBlockTrials, options.Trials - first);
+      RunBlock(model, inputs, options.Seed, b, std::span<double>(values).subspan(first, count));
+    }
+  };
+  {
+    std::vector<std::jthread> pool;
+    for (unsigned t = 1; t < threads; ++t) pool.emplace_back(work);
+    work();
+  }
+
+  TMonteCarloResult result;
+  result.Trials = options.Trials;
+  const auto failed =
+      std::remove_if(values.begin(), values.end(), [](double v) { return std::isnan(v); });
+  result.Failed = static_cast<std::size_t>(values.end() - failed);
+  values.erase(failed, values.end());
+
+  const double k = NormalCoverageFactor(options.CoverageProbability);
+  result.GumLow = budget.Value - k * budget.U;
+  result.GumHigh = budget.Value + k * budget.U;
+  result.Tolerance = NumericalTolerance(budget.U, options.SignificantDigits);
+  if (values.empty()) return result;
+
+  // Mean and standard deviation in two passes, as JCGM 101:2008, 7.6.
+  double sum = 0;
+  for (double v : values) sum += v;
+  result.Mean = sum / static_cast<double>(values.size());
+  double squares = 0;
+  for (double v : values) squares += (v - result.Mean) * (v - result.Mean);
+  result.Sd = values.size() > 1 ? std::sqrt(squares / static_cast<double>(values.size() - 1)) : 0;
+
+  // The endpoints' own numerical standard deviation, from ten sub-runs of consecutive draws
+  // (JCGM 101:2008, 7.9.4): a run too short to resolve δ widens the tolerance rather than
+  // condemning the first-order result by chance.
+  double lowSpread = 0;
+  double highSpread = 0;
+  constexpr std::size_t kSubRuns = 10;
+  const std::size_t part = values.size() / kSubRuns;
+  if (part >= 2) {
+    std::vector<double> lows;
+    std::vector<double> highs;
+    for (std::size_t s = 0; s < kSubRuns; ++s) {
+      std::vector<double> sub(values.begin() + static_cast<std::ptrdiff_t>(s * part),
+                              values.begin() + static_cast<std::ptrdiff_t>((s + 1) * part));
+      std::sort(sub.begin(), sub.end());
+      const TInterval interval = ShortestCoverageInterval(sub, options.CoverageProbability);
+      lows.push_back(interval.Low);
+      highs.push_back(interval.High);
+    }
+    lowSpread = SampleDeviation(lows) / std::sqrt(static_cast<double>(kSubRuns));
+    highSpread = SampleDeviation(highs) / std::sqrt(static_cast<double>(kSubRuns));
+  }
+
+  std::sort(values.begin(), values.end());
+  const TInterval interval = ShortestCoverageInterval(values, options.CoverageProbability);
+  result.Low = interval.Low;
+  result.High = interval.High;
+  result.DLow = std::fabs(result.GumLow - result.Low);
+  result.DHigh = std::fabs(result.GumHigh - result.High);
+  result.LowSpread = lowSpread;
+  result.HighSpread = highSpread;
+  result.Agrees = result.Failed == 0 && result.DLow <= result.Tolerance + 2 * lowSpread &&
+                  result.DHigh <= result.Tolerance + 2 * highSpread;
+  return result;
+}
+
+}  // namespace humix::uncertainty
