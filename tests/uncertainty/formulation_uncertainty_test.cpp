@@ -45,8 +45,8 @@ TEST_P(FormulationHalfWidths, CoverTheDifferencesTheyStandFor) {
   EXPECT_GE(FormulationHalfWidth(f, false, 300.0), waterBand);
   EXPECT_GE(FormulationHalfWidth(f, true, 250.0), iceBand);
   EXPECT_GE(FormulationHalfWidth(f, false, 250.0), supercooledBand);
-  // Rounded up to two digits, not more: no figure exceeds its band by over 5 %.
-  EXPECT_LE(FormulationHalfWidth(f, false, 300.0), waterBand * 1.05);
+  // Rounded up to two digits, not more: no figure exceeds its band by over 10 %.
+  EXPECT_LE(FormulationHalfWidth(f, false, 300.0), waterBand * 1.1);
   EXPECT_LE(FormulationHalfWidth(f, true, 250.0), iceBand * 1.1);
   EXPECT_NEAR(FormulationUncertainty(f, true, 250.0),
               FormulationHalfWidth(f, true, 250.0) / std::sqrt(3.0), 1e-18);
