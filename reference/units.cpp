@@ -8,9 +8,6 @@ namespace humix::reference {
 
 namespace {
 
-// 0 °C on the thermodynamic scale, K (ITS-90).
-constexpr double kCelsiusZeroK = 273.15;
-
 constexpr std::array kPressureUnits = {
     TPressureUnit{"Pa", 1.0},
     TPressureUnit{"hPa", 100.0},
@@ -48,30 +45,6 @@ std::string_view TemperatureUnitName(TTemperatureUnit unit) {
       return "f";
   }
   return "";
-}
-
-double ToKelvin(double value, TTemperatureUnit unit) {
-  switch (unit) {
-    case TTemperatureUnit::tuCelsius:
-      return value + kCelsiusZeroK;
-    case TTemperatureUnit::tuKelvin:
-      return value;
-    case TTemperatureUnit::tuFahrenheit:
-      return (value - 32.0) * (5.0 / 9.0) + kCelsiusZeroK;
-  }
-  return value;
-}
-
-double FromKelvin(double kelvin, TTemperatureUnit unit) {
-  switch (unit) {
-    case TTemperatureUnit::tuCelsius:
-      return kelvin - kCelsiusZeroK;
-    case TTemperatureUnit::tuKelvin:
-      return kelvin;
-    case TTemperatureUnit::tuFahrenheit:
-      return (kelvin - kCelsiusZeroK) * (9.0 / 5.0) + 32.0;
-  }
-  return kelvin;
 }
 
 std::span<const TPressureUnit> PressureUnits() {

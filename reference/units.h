@@ -6,6 +6,7 @@
 #include <optional>
 #include <span>
 #include <string_view>
+#include <type_traits>
 
 namespace humix::reference {
 
@@ -17,8 +18,37 @@ enum class TTemperatureUnit : std::uint8_t {
 
 std::optional<TTemperatureUnit> TemperatureUnitByName(std::string_view name);  // "c", "k", "f"
 std::string_view TemperatureUnitName(TTemperatureUnit unit);
-double ToKelvin(double value, TTemperatureUnit unit);
-double FromKelvin(double kelvin, TTemperatureUnit unit);
+
+// 0 °C in K (ITS-90); the degree Fahrenheit is 5/9 K: NIST SP 811 (2008), B.8.
+inline constexpr double kCelsiusZeroK = 273.15;
+
+// A temperature in `unit` to K and back, on any floating-point or autodiff number type (an
+// integer would lose the fraction, and does not compile).
+template <class T>
+requires(!std::is_integral_v<T>) T ToKelvin(const T& value, TTemperatureUnit unit) {
+  switch (unit) {
+    case TTemperatureUnit::tuCelsius:
+      return value + kCelsiusZeroK;
+    case TTemperatureUnit::tuKelvin:
+      return value;
+    case TTemperatureUnit::tuFahrenheit:
+      return (value - 32.0) * (5.0 / 9.0) + kCelsiusZeroK;
+  }
+  return value;
+}
+
+template <class T>
+requires(!std::is_integral_v<T>) T FromKelvin(const T& kelvin, TTemperatureUnit unit) {
+  switch (unit) {
+    case TTemperatureUnit::tuCelsius:
+      return kelvin - kCelsiusZeroK;
+    case TTemperatureUnit::tuKelvin:
+      return kelvin;
+    case TTemperatureUnit::tuFahrenheit:
+      return (kelvin - kCelsiusZeroK) * (9.0 / 5.0) + 32.0;
+  }
+  return kelvin;
+}
 
 struct TPressureUnit {
   std::string_view Name;  // "hPa", "kgf/cm2", ...

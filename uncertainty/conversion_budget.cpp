@@ -8,47 +8,19 @@ namespace {
 using reference::TMeasure;
 using reference::TTemperatureUnit;
 
-// 0 °C in K (ITS-90), and the degree Fahrenheit, 5/9 K: NIST SP 811 (2008), B.8. The same
-// arithmetic as reference::ToKelvin and reference::FromKelvin, on any number type.
-constexpr double kCelsiusZeroK = 273.15;
-
-template <class T>
-T ToKelvin(const T& value, TTemperatureUnit unit) {
-  switch (unit) {
-    case TTemperatureUnit::tuCelsius:
-      return value + kCelsiusZeroK;
-    case TTemperatureUnit::tuKelvin:
-      return value;
-    case TTemperatureUnit::tuFahrenheit:
-      return (value - 32.0) * (5.0 / 9.0) + kCelsiusZeroK;
-  }
-  return value;
-}
-
-template <class T>
-T FromKelvin(const T& kelvin, TTemperatureUnit unit) {
-  switch (unit) {
-    case TTemperatureUnit::tuCelsius:
-      return kelvin - kCelsiusZeroK;
-    case TTemperatureUnit::tuKelvin:
-      return kelvin;
-    case TTemperatureUnit::tuFahrenheit:
-      return (kelvin - kCelsiusZeroK) * (9.0 / 5.0) + 32.0;
-  }
-  return kelvin;
-}
-
 // A measure's value from the user's unit to the model's, and back.
 template <class T>
 T ToModel(const TConversionQuantities& q, TMeasure measure, const T& value) {
-  if (reference::IsTemperatureMeasure(measure)) return ToKelvin(value, q.TemperatureUnit);
+  if (reference::IsTemperatureMeasure(measure))
+    return reference::ToKelvin(value, q.TemperatureUnit);
   if (measure == TMeasure::rmPartialPressure) return value * q.PvUnit.Pascals;
   return value;
 }
 
 template <class T>
 T FromModel(const TConversionQuantities& q, TMeasure measure, const T& value) {
-  if (reference::IsTemperatureMeasure(measure)) return FromKelvin(value, q.TemperatureUnit);
+  if (reference::IsTemperatureMeasure(measure))
+    return reference::FromKelvin(value, q.TemperatureUnit);
   if (measure == TMeasure::rmPartialPressure) return value / q.PvUnit.Pascals;
   return value;
 }
