@@ -1,0 +1,65 @@
+// The fields of an array call as the extension receives them: for each field one text for every
+// element, or one number or text per element.
+#pragma once
+
+#include <pybind11/numpy.h>
+#include <pybind11/pybind11.h>
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace humix::python {
+
+namespace py = pybind11;
+
+// Room for the text of one number (NumberText).
+using TNumberBuffer = std::array<char, 64>;
+
+// The shortest text that reads back, correctly rounded, as the extended value of x: so a text
+// reader sees the double's exact binary value ("0.1" would read as a different extended number
+// than the double 0.1 is). "inf", "-inf" and "nan" for those values, which no field reads.
+std::string_view NumberText(double x, TNumberBuffer& buffer);
+
+// The text of a scalar Python argument: a str as it stands (UTF-8), an int in decimal, a float
+// by NumberText. Throws py::type_error for anything else. The GIL must be held.
+std::string ObjectText(py::handle object);
+
+// One field of an array call over count elements.
+class TFieldArgument {
+ public:
+  // From what the package's Python layer passes: a str or a Python number (the same for every
+  // element), or a one-dimensional array of count elements of dtype float64, int64 or object
+  // (each element a str, int or float; anything else, None included, reads as an empty text).
+  // Throws py::type_error or py::value_error for anything else. The GIL must be held; the
+  // argument keeps the array alive and may be read without the GIL afterwards, but must be
+  // destroyed with the GIL held.
+  TFieldArgument(py::handle object, std::size_t count);
+
+  // The number of element i, when the field holds numbers; whether it does.
+  bool IsNumeric() const { return kind_ == TKind::fkDoubles || kind_ == TKind::fkInts; }
+  // Element i as a double (a numeric field only).
+  double Number(std::size_t i) const {
+    return kind_ == TKind::fkDoubles ? doubles_[i] : static_cast<double>(ints_[i]);
+  }
+  // Whether every element is the same text (a scalar argument).
+  bool IsScalar() const { return kind_ == TKind::fkScalar; }
+
+  // The text of element i. A number's text is made in buffer, which must outlive the view.
+  std::string_view Text(std::size_t i, TNumberBuffer& buffer) const;
+
+ private:
+  enum class TKind : std::uint8_t { fkScalar, fkDoubles, fkInts, fkTexts };
+
+  TKind kind_ = TKind::fkScalar;
+  std::string scalar_;
+  py::array holder_;  // keeps a numeric array alive
+  const double* doubles_ = nullptr;
+  const std::int64_t* ints_ = nullptr;
+  std::vector<std::string> texts_;
+};
+
+}  // namespace humix::python

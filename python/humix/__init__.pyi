@@ -1,0 +1,5 @@
+from . import classic as classic
+
+__version__: str
+
+class ConversionError(ValueError): ...

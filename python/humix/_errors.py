@@ -1,0 +1,10 @@
+"""The exception of the package."""
+
+
+class ConversionError(ValueError):
+    """A conversion that gives no result, with the reason.
+
+    Raised by :func:`humix.classic.convert` for a field that does not read, and by
+    :func:`humix.convert` with ``errors="raise"`` for a field that does not read or a
+    conversion that fails (the reason is the message, e.g. ``"mole fraction of 1 or more"``).
+    """

@@ -1,0 +1,88 @@
+"""The classic model: the window's and the converter's engine, bit for bit.
+
+The classic model computes in 80-bit extended arithmetic with the window's own constants and
+rules (0 °C is 273.16 K, the standard atmosphere is 1013.246 mbar, a dew or frost point is
+shown only from -150 to 50 °C). Its result is rounded to three decimals.
+"""
+
+from . import _core
+from ._arrays import Broadcast, is_array, scalar, thread_count
+from ._errors import ConversionError
+
+__all__ = ["convert", "MEASURES", "PRESSURE_UNITS", "FORMULAS"]
+
+#: The measure names, index 0 to 8 (an index is accepted too).
+MEASURES = ("rh", "rh-water", "frost-point", "dew-point", "mass-conc", "partial-pressure",
+            "ppmv", "mass-ratio", "wet-bulb")
+#: The pressure unit names, index 0 to 4.
+PRESSURE_UNITS = ("kgf-cm2", "mmhg", "mbar", "kpa", "atm")
+#: The formula set names, 0 and 1.
+FORMULAS = ("wmo", "goff-gratch")
+
+_FIELD_NAMES = ("from_", "value", "to", "t_in", "t_out", "p_in", "p_in_unit", "p_out",
+                "p_out_unit", "formula")
+
+
+def convert(from_, value, to, *, t_in="20", t_out="20", p_in="1", p_in_unit="atm", p_out="1",
+            p_out_unit="atm", formula="goff-gratch", status=False, threads=None):
+    """Convert a humidity with the classic model, as the window and ``humix-convert`` do.
+
+    With scalar arguments, returns exactly the text that ``humix-convert`` prints for the same
+    fields: the number rounded to three decimals (``"9.271"``), ``"Вне диапазона"`` for a dew or
+    frost point outside -150 to 50 °C, or ``"Ошибка"`` when a step of the conversion fails.
+
+    Fields (the converter's options without ``--``, with ``_`` for ``-``):
+
+    from_, to
+        The input and output measure, by name or index: ``rh`` (0, relative humidity over
+        ice below 0 °C and over water above, %), ``rh-water`` (1, over water, %),
+        ``frost-point`` (2, dew/frost point, °C), ``dew-point`` (3, over water, °C),
+        ``mass-conc`` (4, g/m³), ``partial-pressure`` (5, mbar), ``ppmv`` (6, an input refers
+        to 1000 mbar, an output to 1013.246 mbar), ``mass-ratio`` (7, g/kg dry air),
+        ``wet-bulb`` (8, °C, the dry bulb at the line's temperature); -1 for none.
+    value
+        The input value in the unit of the input measure.
+    t_in, t_out
+        The input and output temperature, °C (default ``"20"``).
+    p_in, p_out
+        The input and output total pressure (default ``"1"``), in the unit
+    p_in_unit, p_out_unit
+        ``kgf-cm2`` (0), ``mmhg`` (1), ``mbar`` (2), ``kpa`` (3) or ``atm`` (4, 1013.246 mbar;
+        the default).
+    formula
+        The saturation formula set: ``wmo`` (0) or ``goff-gratch`` (1, the default).
+
+    Each field is a text, read as the window reads it (``"1,5"`` and ``"1.5"`` are both 1.5;
+    names in any case), or a number: an int as its decimal text, a float at its exact binary
+    value (0.1 is the double nearest to 0.1, not the decimal 0.1).
+
+    Array form: when any argument is a NumPy array, a pandas Series, a list or a tuple, the
+    arguments broadcast together as NumPy broadcasts, and the result is a float64 array of the
+    broadcast shape (a Series with the index of the first Series argument): the number of
+    each conversion, rounded to three decimals as its text, NaN where a conversion gives no
+    number. With ``status=True`` the result is a pair ``(values, status)``, status holding for
+    each element ``"ok"``, ``"out-of-range"`` (``"Вне диапазона"``), ``"error"``
+    (``"Ошибка"``) or ``"bad-value"`` (a field that does not read). The array form stops each
+    search at the first step that moves neither end, with the same results as the full 1000
+    steps; it runs without the GIL on ``threads`` threads (None: every logical CPU).
+
+    Raises ConversionError (scalar form) when a field does not read, with the converter's
+    message for each such field.
+
+    >>> convert("rh-water", "50", "dew-point", formula="wmo")
+    '9.271'
+    """
+    fields = (from_, value, to, t_in, t_out, p_in, p_in_unit, p_out, p_out_unit, formula)
+    if not any(is_array(x) for x in fields):
+        if status:
+            raise TypeError("status=True needs the array form (an array argument)")
+        text, errors = _core.classic_convert([scalar(x) for x in fields])
+        if errors:
+            raise ConversionError("; ".join(f"{_FIELD_NAMES[f]}: {message}" for f, message in errors))
+        return text
+    call = Broadcast(fields)
+    values, codes = _core.classic_convert_array(call.fields, call.count, thread_count(threads))
+    result = call.result(values)
+    if status:
+        return result, call.statuses(codes)
+    return result
