@@ -78,7 +78,8 @@ def convert(from_, value, to, *, t_in="20", t_out="20", p_in="1", p_in_unit="atm
             raise TypeError("status=True needs the array form (an array argument)")
         text, errors = _core.classic_convert([scalar(x) for x in fields])
         if errors:
-            raise ConversionError("; ".join(f"{_FIELD_NAMES[f]}: {message}" for f, message in errors))
+            named = [(_FIELD_NAMES[f], message) for f, message in errors]
+            raise ConversionError("; ".join(f"{name}: {message}" for name, message in named), named)
         return text
     call = Broadcast(fields)
     values, codes = _core.classic_convert_array(call.fields, call.count, thread_count(threads))
