@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "calc/recalculate.h"
+#include "calc/outcome.h"
 #include "cli/conversion.h"
 #include "python/field_arguments.h"
 #include "python/parallel.h"
@@ -35,21 +35,27 @@ struct TElementResult {
 constexpr double kNoNumber = std::numeric_limits<double>::quiet_NaN();
 
 // One conversion by the converter's field conversion.
-TElementResult ConvertFields(const TFieldTexts& texts) {
-  TConversion conversion = Convert(texts);
+TElementResult ConvertFields(const cli::TFieldTexts& texts) {
+  const cli::TFieldConversion conversion = cli::Convert(texts);
   if (!conversion.Errors.empty()) return {kNoNumber, TElementStatus::esBadValue};
-  if (conversion.Result == kOutOfRangeText) return {kNoNumber, TElementStatus::esOutOfRange};
-  if (conversion.Result == kErrorText) return {kNoNumber, TElementStatus::esError};
-  return {std::stod(conversion.Result), TElementStatus::esOk};
+  switch (conversion.Outcome.Status) {
+    case calc::TOutcomeStatus::osNumber:
+      return {static_cast<double>(conversion.Outcome.Value), TElementStatus::esOk};
+    case calc::TOutcomeStatus::osOutOfRange:
+      return {kNoNumber, TElementStatus::esOutOfRange};
+    case calc::TOutcomeStatus::osFailure:
+      break;
+  }
+  return {kNoNumber, TElementStatus::esError};
 }
 
 std::vector<TFieldArgument> FieldArguments(const py::sequence& fields, std::size_t count) {
-  if (fields.size() != kFieldCount) {
-    throw py::value_error("expected " + std::to_string(kFieldCount) + " fields");
+  if (fields.size() != cli::kFieldCount) {
+    throw py::value_error("expected " + std::to_string(cli::kFieldCount) + " fields");
   }
   std::vector<TFieldArgument> arguments;
-  arguments.reserve(kFieldCount);
-  for (std::size_t f = 0; f < kFieldCount; ++f) arguments.emplace_back(fields[f], count);
+  arguments.reserve(cli::kFieldCount);
+  for (std::size_t f = 0; f < cli::kFieldCount; ++f) arguments.emplace_back(fields[f], count);
   return arguments;
 }
 
@@ -58,12 +64,12 @@ std::vector<TFieldArgument> FieldArguments(const py::sequence& fields, std::size
 std::pair<std::string, std::vector<std::pair<std::size_t, std::string>>> ClassicConvert(
     const py::sequence& fields) {
   std::vector<TFieldArgument> arguments = FieldArguments(fields, 1);
-  std::array<TNumberBuffer, kFieldCount> buffers;
-  TFieldTexts texts;
-  for (std::size_t f = 0; f < kFieldCount; ++f) texts[f] = arguments[f].Text(0, buffers[f]);
-  TConversion conversion = Convert(texts);
+  std::array<TNumberBuffer, cli::kFieldCount> buffers;
+  cli::TFieldTexts texts;
+  for (std::size_t f = 0; f < cli::kFieldCount; ++f) texts[f] = arguments[f].Text(0, buffers[f]);
+  cli::TFieldConversion conversion = cli::Convert(texts);
   std::vector<std::pair<std::size_t, std::string>> errors;
-  for (const TFieldError& error : conversion.Errors) {
+  for (const cli::TFieldError& error : conversion.Errors) {
     errors.emplace_back(static_cast<std::size_t>(error.Field), error.Message);
   }
   return {std::move(conversion.Result), std::move(errors)};
@@ -80,13 +86,13 @@ std::pair<py::array_t<double>, py::array_t<std::uint8_t>> ClassicConvertArray(
   {
     py::gil_scoped_release released;
     ParallelFor(count, threads, [&](std::size_t begin, std::size_t end) {
-      std::array<TNumberBuffer, kFieldCount> buffers;
-      TFieldTexts texts;
-      for (std::size_t f = 0; f < kFieldCount; ++f) {
+      std::array<TNumberBuffer, cli::kFieldCount> buffers;
+      cli::TFieldTexts texts;
+      for (std::size_t f = 0; f < cli::kFieldCount; ++f) {
         if (arguments[f].IsScalar()) texts[f] = arguments[f].Text(0, buffers[f]);
       }
       for (std::size_t i = begin; i < end; ++i) {
-        for (std::size_t f = 0; f < kFieldCount; ++f) {
+        for (std::size_t f = 0; f < cli::kFieldCount; ++f) {
           if (!arguments[f].IsScalar()) texts[f] = arguments[f].Text(i, buffers[f]);
         }
         const TElementResult result = ConvertFields(texts);
