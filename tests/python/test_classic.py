@@ -78,7 +78,7 @@ UNREADABLE_CASES = [
     case("unknown-formula", "rh-water", "50", "dew-point", formula="wmo2"),
     case("exponent-too-long", "rh-water", "1e5000", "dew-point"),
     case("pressure-overflows-in-millibar", "rh-water", "50", "dew-point", p_out="1e4930"),
-    case("several-fields", "x", "y", "z", t_out="hot"),
+    case("several-fields", "x", "y", "dew-point", t_out="hot", formula="none"),
 ]
 
 
