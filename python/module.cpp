@@ -3,9 +3,9 @@
 // (broadcast, flattened arrays) and is documented for users in the Python layer.
 #include <pybind11/pybind11.h>
 
-#include "python/classic_bindings.h"
+#include "python/conversion_bindings.h"
 
 PYBIND11_MODULE(_core, module) {
   module.doc() = "The compiled core of the humix package; use humix and humix.classic instead.";
-  humix::python::BindClassic(module);
+  humix::python::BindConversion(module);
 }

@@ -19,8 +19,12 @@ PRESSURE_UNITS = ("kgf-cm2", "mmhg", "mbar", "kpa", "atm")
 #: The formula set names, 0 and 1.
 FORMULAS = ("wmo", "goff-gratch")
 
-_FIELD_NAMES = ("from_", "value", "to", "t_in", "t_out", "p_in", "p_in_unit", "p_out",
-                "p_out_unit", "formula")
+# The converter's names of the fields, in the order of convert's arguments.
+_FIELDS = ("from", "value", "to", "t-in", "t-out", "p-in", "p-in-unit", "p-out", "p-out-unit",
+           "formula")
+# The argument of convert for each converter field name.
+_ARGUMENTS = {name: name.replace("-", "_") for name in _FIELDS}
+_ARGUMENTS["from"] = "from_"
 
 
 def convert(from_, value, to, *, t_in="20", t_out="20", p_in="1", p_in_unit="atm", p_out="1",
@@ -76,13 +80,14 @@ def convert(from_, value, to, *, t_in="20", t_out="20", p_in="1", p_in_unit="atm
     if not any(is_array(x) for x in fields):
         if status:
             raise TypeError("status=True needs the array form (an array argument)")
-        text, errors = _core.classic_convert([scalar(x) for x in fields])
+        text, errors, _, _ = _core.convert_fields(_FIELDS, [scalar(x) for x in fields])
         if errors:
-            named = [(_FIELD_NAMES[f], message) for f, message in errors]
+            named = [(_ARGUMENTS[name], message) for name, message in errors]
             raise ConversionError("; ".join(f"{name}: {message}" for name, message in named), named)
         return text
     call = Broadcast(fields)
-    values, codes = _core.classic_convert_array(call.fields, call.count, thread_count(threads))
+    values, codes = _core.convert_fields_array(_FIELDS, call.fields, call.count,
+                                               thread_count(threads))
     result = call.result(values)
     if status:
         return result, call.statuses(codes)

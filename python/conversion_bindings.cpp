@@ -1,0 +1,168 @@
+#include "python/conversion_bindings.h"
+
+#include <pybind11/numpy.h>
+#include <pybind11/stl.h>
+
+#include <array>
+#include <cstdint>
+#include <limits>
+#include <optional>
+#include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+#include "calc/outcome.h"
+#include "calc/searches.h"
+#include "cli/conversion.h"
+#include "python/field_arguments.h"
+#include "python/parallel.h"
+
+namespace humix::python {
+namespace {
+
+namespace py = pybind11;
+
+// The status code of one conversion: its kind in the low bits; the Python layer names them.
+enum class TStatusCode : std::uint8_t {
+  scOk = 0,          // a number
+  scOutOfRange = 1,  // a dew or frost point outside -150..50 °C ("Вне диапазона")
+  scError = 2,       // a failed step ("Ошибка"), or a conversion that has no result
+  scBadValue = 3,    // a field that does not read
+};
+
+struct TElementResult {
+  double Value;  // NaN unless the code is scOk
+  std::uint8_t Code;
+};
+
+constexpr double kNoNumber = std::numeric_limits<double>::quiet_NaN();
+
+TElementResult ElementResult(const cli::TFieldConversion& conversion) {
+  if (!conversion.Errors.empty()) {
+    return {kNoNumber, static_cast<std::uint8_t>(TStatusCode::scBadValue)};
+  }
+  switch (conversion.Outcome.Status) {
+    case calc::TOutcomeStatus::osNumber:
+      return {static_cast<double>(conversion.Outcome.Value),
+              static_cast<std::uint8_t>(TStatusCode::scOk)};
+    case calc::TOutcomeStatus::osOutOfRange:
+      return {kNoNumber, static_cast<std::uint8_t>(TStatusCode::scOutOfRange)};
+    case calc::TOutcomeStatus::osFailure:
+      break;
+  }
+  return {kNoNumber, static_cast<std::uint8_t>(TStatusCode::scError)};
+}
+
+// One conversion of the array form. The searches stop where the bracket stops moving: the
+// results of the window's 1000 steps, bit for bit.
+cli::TFieldConversion ConvertTexts(const cli::TFieldTexts& texts) {
+  return cli::Convert(texts, ".", calc::TStepPolicy::spUntilSettled);
+}
+
+// The fields of a call: the converter's field for each name, in the order given. Every field
+// not named keeps the text the converter gives it when neither an option nor a column does.
+class TCallFields {
+ public:
+  TCallFields(const py::sequence& names, const py::sequence& fields, std::size_t count) {
+    if (names.size() != fields.size()) {
+      throw py::value_error("expected one field for each field name");
+    }
+    for (std::size_t f = 0; f < cli::kFieldCount; ++f) {
+      defaults_[f] = cli::DefaultFieldText(static_cast<cli::TField>(f));
+    }
+    for (std::size_t i = 0; i < names.size(); ++i) {
+      const std::string name = names[i].cast<std::string>();
+      const std::optional<cli::TField> field = cli::FieldByName(name);
+      if (!field) throw py::value_error("'" + name + "' is not a field of the converter");
+      fields_.push_back(*field);
+      arguments_.emplace_back(fields[i], count);
+    }
+  }
+
+  std::size_t Size() const { return fields_.size(); }
+  cli::TField Field(std::size_t i) const { return fields_[i]; }
+
+  // The texts of element `element`: the defaults, then every argument (those that are the same
+  // for every element only when `scalars`, and the others only when `arrays`). Numbers' texts
+  // are made in buffers, which must outlive the texts.
+  void Fill(std::size_t element, bool scalars, bool arrays, cli::TFieldTexts& texts,
+            std::vector<TNumberBuffer>& buffers) const {
+    buffers.resize(arguments_.size());
+    for (std::size_t i = 0; i < arguments_.size(); ++i) {
+      const bool scalar = arguments_[i].IsScalar();
+      if (scalar ? scalars : arrays) {
+        texts[static_cast<std::size_t>(fields_[i])] = arguments_[i].Text(element, buffers[i]);
+      }
+    }
+  }
+
+  const cli::TFieldTexts& Defaults() const { return defaults_; }
+
+ private:
+  cli::TFieldTexts defaults_{};
+  std::vector<cli::TField> fields_;
+  std::vector<TFieldArgument> arguments_;
+};
+
+// One conversion of scalar fields: the converter's result text, the (field name, message) of
+// every field that does not read, the status code and the number (NaN without one).
+std::tuple<std::string, std::vector<std::pair<std::string, std::string>>, std::uint8_t, double>
+ConvertFields(const py::sequence& names, const py::sequence& fields) {
+  const TCallFields call(names, fields, 1);
+  cli::TFieldTexts texts = call.Defaults();
+  std::vector<TNumberBuffer> buffers;
+  call.Fill(0, true, true, texts, buffers);
+  cli::TFieldConversion conversion = ConvertTexts(texts);
+  std::vector<std::pair<std::string, std::string>> errors;
+  for (const cli::TFieldError& error : conversion.Errors) {
+    errors.emplace_back(std::string(cli::FieldName(error.Field)), error.Message);
+  }
+  const TElementResult result = ElementResult(conversion);
+  return {std::move(conversion.Result), std::move(errors), result.Code, result.Value};
+}
+
+// Every element's number and status code, computed on `threads` threads without the GIL.
+std::pair<py::array_t<double>, py::array_t<std::uint8_t>> ConvertFieldsArray(
+    const py::sequence& names, const py::sequence& fields, std::size_t count, unsigned threads) {
+  const TCallFields call(names, fields, count);
+  py::array_t<double> values(static_cast<py::ssize_t>(count));
+  py::array_t<std::uint8_t> codes(static_cast<py::ssize_t>(count));
+  double* valueData = values.mutable_data();
+  std::uint8_t* codeData = codes.mutable_data();
+  {
+    py::gil_scoped_release released;
+    ParallelFor(count, threads, [&](std::size_t begin, std::size_t end) {
+      std::vector<TNumberBuffer> scalarBuffers;
+      std::vector<TNumberBuffer> buffers;
+      cli::TFieldTexts texts = call.Defaults();
+      call.Fill(0, true, false, texts, scalarBuffers);
+      for (std::size_t i = begin; i < end; ++i) {
+        call.Fill(i, false, true, texts, buffers);
+        const TElementResult result = ElementResult(ConvertTexts(texts));
+        valueData[i] = result.Value;
+        codeData[i] = result.Code;
+      }
+    });
+  }
+  return {std::move(values), std::move(codes)};
+}
+
+}  // namespace
+
+void BindConversion(py::module_& module) {
+  module.def("convert_fields", &ConvertFields, py::arg("names"), py::arg("fields"),
+             "One conversion by the converter's field conversion: names are the converter's\n"
+             "field names, fields their values (each a str, int or float); the fields not named\n"
+             "have the converter's defaults. Returns (result text, [(field name, message) of\n"
+             "every field that does not read], status code, number or NaN).");
+  module.def("convert_fields_array", &ConvertFieldsArray, py::arg("names"), py::arg("fields"),
+             py::arg("count"), py::arg("threads"),
+             "Converts count elements: each field a scalar or a one-dimensional float64, int64\n"
+             "or object array of count elements. Returns the float64 numbers (NaN where there\n"
+             "is none) and the uint8 status codes (0 ok, 1 out of range, 2 error, 3 a field\n"
+             "that does not read). Runs on `threads` threads (0: every logical CPU) without\n"
+             "the GIL.");
+}
+
+}  // namespace humix::python
