@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
+#include <string>
 
 #ifdef __EMSCRIPTEN__
 #include "calc/binary128.h"
@@ -22,14 +24,23 @@ bool IsDigit(char c) {
 }
 
 // The "C" locale, so that the conversion of the normalised digits never sees the process locale.
+// Made on the first call that succeeds; a call that fails throws and the next one tries again.
 locale_t CLocale() {
-  static const locale_t locale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
+  static const locale_t locale = [] {
+    const locale_t made = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
+    if (made == static_cast<locale_t>(nullptr)) {
+      throw TNumberLocaleError(std::string("cannot create the \"C\" locale for reading numbers: ") +
+                               std::strerror(errno));
+    }
+    return made;
+  }();
   return locale;
 }
 
 // The syntax of a number, on the copy in which every "." and "," is already the separator.
 // On success sets value and returns true.
 bool ReadNumber(std::string_view copy, std::string_view separator, long double& value) {
+  const locale_t cLocale = CLocale();  // first: without it no text reads, whatever it holds
   std::size_t pos = 0;
   const std::size_t size = copy.size();
   while (pos < size && copy[pos] == ' ') ++pos;
@@ -79,15 +90,13 @@ bool ReadNumber(std::string_view copy, std::string_view separator, long double& 
   normalised += significand;
   normalised.push_back('e');
   normalised += std::to_string(exponent - fractionDigits);
-  errno = 0;
 #ifndef __EMSCRIPTEN__
-  const long double converted = strtold_l(normalised.c_str(), nullptr, CLocale());
+  const long double converted = strtold_l(normalised.c_str(), nullptr, cLocale);
 #else
   // long double is binary128 here: the correctly rounded binary128 value, rounded once more to
   // the extended format (beyond the extended range it becomes an infinity). The two roundings
   // differ from one only for a decimal within 2^-113 of an extended midpoint.
-  const long double converted =
-      RoundToExtended(strtold_l(normalised.c_str(), nullptr, CLocale()));
+  const long double converted = RoundToExtended(strtold_l(normalised.c_str(), nullptr, cLocale));
 #endif
   if (std::isinf(converted)) return false;  // too large for the extended type
   value = converted;                        // an underflow gives 0 or a subnormal value
@@ -113,6 +122,10 @@ std::string ReplaceSeparators(std::string_view text, std::string_view separator)
 }
 
 }  // namespace
+
+void PrepareNumberLocale() {
+  CLocale();
+}
 
 std::optional<long double> TryParseDecimal(std::string_view text,
                                            std::string_view decimalSeparator) {

@@ -1,12 +1,19 @@
 // humix-convert: humidity conversions on the command line, one at a time or a CSV batch.
 #include <cstdio>
 
+#include "calc/parse_decimal.h"
 #include "cli/batch.h"
 #include "cli/command_line.h"
 #include "cli/single_conversion.h"
 #include "cli/standard_output.h"
 
 int main(int argc, char** argv) {
+  try {
+    humix::calc::PrepareNumberLocale();
+  } catch (const humix::calc::TNumberLocaleError& error) {
+    std::fprintf(stderr, "humix-convert: %s\n", error.what());
+    return humix::cli::kExitUsage;  // the program cannot run, as for a usage error
+  }
   humix::cli::TCommandLine commandLine;
   if (auto status = humix::cli::ParseCommandLine(argc, argv, commandLine)) return *status;
   int status = commandLine.Batch
