@@ -1,9 +1,11 @@
 #include "cli/batch_columns.h"
 
+#include <optional>
 #include <string_view>
 #include <utility>
 
 #include "cli/conversion.h"
+#include "cli/reference_fields.h"
 
 namespace humix::cli {
 namespace {
@@ -15,17 +17,7 @@ std::string_view TrimmedCell(std::string_view cell, bool first) {
   if (first && cell.substr(0, kByteOrderMark.size()) == kByteOrderMark) {
     cell.remove_prefix(kByteOrderMark.size());
   }
-  while (!cell.empty() && cell.front() == ' ') cell.remove_prefix(1);
-  while (!cell.empty() && cell.back() == ' ') cell.remove_suffix(1);
-  return cell;
-}
-
-std::string Lowered(std::string_view text) {
-  std::string lowered(text);
-  for (char& c : lowered) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  }
-  return lowered;
+  return TrimSpaces(cell);
 }
 
 std::string DelimiterName(char delimiter) {
@@ -56,9 +48,21 @@ std::string Option(TField field) {
   return "--" + std::string(FieldName(field));
 }
 
+// The model of every row when no column gives it (true: the reference model); nothing when a
+// column does.
+std::optional<bool> FixedModel(const TFieldSources& sources) {
+  if (sources.Column[static_cast<std::size_t>(TField::Model)] >= 0) return std::nullopt;
+  return ParseModel(sources.Text[static_cast<std::size_t>(TField::Model)]);
+}
+
 // The value that a field without column and option takes, as the note names it.
 std::string DefaultDescription(TField field, const TFieldSources& sources) {
   auto text = [&sources](TField f) { return sources.Text[static_cast<std::size_t>(f)]; };
+  const std::optional<bool> reference = FixedModel(sources);
+  if (field == TField::Formula) {
+    if (!reference) return "the model's own (classic goff-gratch, reference hardy)";
+    return *reference ? "hardy" : std::string(kDefaultFormulaText);
+  }
   auto unitName = [&](TField unitField) -> std::string {
     if (sources.Column[static_cast<std::size_t>(unitField)] >= 0) {
       return "in the unit of the column " + std::string(FieldName(unitField));
@@ -70,7 +74,7 @@ std::string DefaultDescription(TField field, const TFieldSources& sources) {
   switch (field) {
     case TField::TIn:
     case TField::TOut:
-      return text(field) + " °C";
+      return text(field) + " °C";  // in either model and whatever --t-unit says
     case TField::PIn:
       return text(field) + " " + unitName(TField::PInUnit);
     case TField::POut:
@@ -82,6 +86,7 @@ std::string DefaultDescription(TField field, const TFieldSources& sources) {
     case TField::Value:
     case TField::To:
     case TField::Formula:
+    default:
       break;
   }
   return text(field);
@@ -150,12 +155,13 @@ class THeaderMapper {
                        Option(field).c_str(), std::string(header_.Cells[column]).c_str());
         }
       } else if (column < 0) {
-        if (DefaultFieldText(field).empty()) {
+        if (!FieldHasDefault(field)) {
           throw TBatchError("the header has no column '" + std::string(FieldName(field)) +
                             "' and no option " + Option(field) + " gives it" +
                             DescribeHeader(header_, settings_.Delimiter));
         }
         sources_.Text[f] = DefaultFieldText(field);
+        sources_.Defaulted[f] = true;
         defaulted_.push_back(field);
       }
     }
@@ -179,18 +185,17 @@ class THeaderMapper {
     }
     std::vector<std::string_view> items =
         SplitMeasureList(sources_.Text[static_cast<std::size_t>(TField::To)]);
-    std::vector<std::int32_t> measures;
+    std::vector<std::string> measures;
     for (std::string_view item : items) {
       CheckOption(TField::To, item);
-      std::int32_t measure = *ParseMeasure(item);
-      for (std::int32_t seen : measures) {
+      std::string measure = *AnyModelMeasureName(item);
+      for (const std::string& seen : measures) {
         if (seen == measure) {
-          throw TBatchError("--to: the output measure " + std::string(MeasureName(measure)) +
-                            " is named twice");
+          throw TBatchError("--to: the output measure " + measure + " is named twice");
         }
       }
       measures.push_back(measure);
-      sources_.Results.push_back({std::string(item), std::string(MeasureName(measure))});
+      sources_.Results.push_back({std::string(item), measure});
     }
     if (items.size() == 1) {
       sources_.Results.front().Name = resultColumn;
@@ -203,7 +208,10 @@ class THeaderMapper {
 
   // Names every field that takes its default for every row.
   void NoteDefaults(std::FILE* err) const {
+    const bool classic = FixedModel(sources_) == std::optional<bool>(false);
     for (TField field : defaulted_) {
+      // A classic batch reads no field of the reference model.
+      if (classic && (field == TField::Model || IsReferenceField(field))) continue;
       std::fprintf(err, "humix-convert: %s: no column and no option, %s for every row\n",
                    FieldName(field).data(), DefaultDescription(field, sources_).c_str());
     }

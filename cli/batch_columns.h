@@ -33,6 +33,8 @@ struct TResultColumn {
 struct TFieldSources {
   std::array<int, kFieldCount> Column;  // -1: not a column
   std::array<std::string, kFieldCount> Text;
+  // True for a field that takes its default (DefaultFieldText) for every row.
+  std::array<bool, kFieldCount> Defaulted{};
   // How messages name each field's column: "value", or "'RH, %' (value)" for --column's cells.
   std::array<std::string, kFieldCount> ColumnLabel;
   std::size_t HeaderWidth = 0;  // the number of cells of the header row

@@ -95,8 +95,10 @@ class TRowConverter {
     TFieldTexts texts;
     for (std::size_t f = 0; f < kFieldCount; ++f) {
       int column = sources_.Column[f];
-      texts[f] = column >= 0 ? cells_[static_cast<std::size_t>(column)]
-                             : std::string_view(sources_.Text[f]);
+      // A default is DefaultFieldText's own text, which tells it from the same text typed.
+      texts[f] = column >= 0             ? cells_[static_cast<std::size_t>(column)]
+                 : sources_.Defaulted[f] ? DefaultFieldText(static_cast<TField>(f))
+                                         : std::string_view(sources_.Text[f]);
     }
     status_.clear();
     for (std::size_t k = 0; k < sources_.Results.size(); ++k) {
@@ -108,8 +110,12 @@ class TRowConverter {
         ReportBadRow(line, conversion, chunk);
         return;
       }
-      std::string_view kind = StatusWord(conversion.Outcome.Status);
-      if (settings_.ResultTexts || kind == kStatusOk) results_[k] = std::move(conversion.Result);
+      // The reference model names its own status (a warning beside a number, or the error).
+      std::string_view kind = conversion.Status.empty() ? StatusWord(conversion.Outcome.Status)
+                                                        : std::string_view(conversion.Status);
+      if (settings_.ResultTexts || conversion.Outcome.Status == calc::TOutcomeStatus::osNumber) {
+        results_[k] = std::move(conversion.Result);
+      }
       if (kind == kStatusOk) continue;
       // The outputs that gave no number, each named when there are several.
       if (!status_.empty()) status_ += ' ';

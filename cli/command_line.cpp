@@ -11,6 +11,8 @@
 
 #include "cli/field_names.h"
 #include "cli/help_text.h"
+#include "cli/reference_conversion.h"
+#include "cli/reference_fields.h"
 
 #ifndef HUMIX_VERSION
 #define HUMIX_VERSION "unknown"
@@ -112,9 +114,35 @@ void AddBatchOptions(CLI::App& app, TCommandLine& commandLine, TRawOptions& raw)
       ->group(group);
 }
 
-void AddModelOptions(CLI::App& app, TCommandLine& commandLine) {
-  AddField(app, commandLine, TField::Formula, "F",
-           "formula set of the classic model (default goff-gratch)", kModelGroup);
+void AddModelOptions(CLI::App& app, TCommandLine& commandLine, bool& listFormulas) {
+  auto add = [&](TField field, const char* type, const std::string& help) {
+    AddField(app, commandLine, field, type, help, kModelGroup);
+  };
+  add(TField::Model, "MODEL",
+      "classic (default): the window's model, bit for bit; reference: WMO-No. 8's definitions "
+      "with today's formulations, the enhancement factor and carrier gases");
+  add(TField::Formula, "F",
+      "formula set of the classic model (default goff-gratch) or formulation of the reference "
+      "model: " +
+          ReferenceFormulaChoices() + " (default hardy; see --list-formulas)");
+  add(TField::Enhancement, "E", "reference: enhancement factor none, wmo or hardy (default)");
+  add(TField::Gas, "GAS|M",
+      "reference: carrier gas air (default), nitrogen, oxygen, argon, carbon-dioxide, methane, "
+      "hydrogen, helium, sulfur-hexafluoride (or N2, O2, ...), or its molar mass in g/mol");
+  add(TField::TUnit, "c|k|f",
+      "reference: unit of --t-in, --t-out and the dew, frost and wet-bulb points (default c)");
+  add(TField::PvUnit, "UNIT",
+      "reference: unit of the partial pressure (default hPa); the units of --p-in-unit");
+  add(TField::PsychrometerCoefficient, "A",
+      "reference: psychrometer coefficient, 1/K (default auto: 6.62e-4 for a water bulb, "
+      "5.83e-4 for an ice bulb)");
+  add(TField::Bulb, "B",
+      "reference: psychrometer bulb water, ice or auto (default: ice below 0 °C)");
+  add(TField::Digits, "N", "reference: significant digits of the results, 1 to 17 (default 6)");
+  app.add_flag("--list-formulas", listFormulas,
+               "list the reference model's formulations and enhancement factors with their "
+               "sources and ranges, and exit")
+      ->group(std::string(kModelGroup));
   calc::TStepPolicy& policy = commandLine.Settings.StepPolicy;
   app.add_flag_callback(
          "--exact-steps", [&policy] { policy = calc::TStepPolicy::spAllSteps; },
@@ -192,7 +220,7 @@ bool CheckOptions(const TRawOptions& raw, TCommandLine& commandLine) {
 std::optional<int> ParseCommandLine(int argc, const char* const* argv, TCommandLine& commandLine) {
   CLI::App app(
       "Converts a humidity from one measure to another, one value or the rows of a CSV file, by "
-      "the classic model of the Humix window.",
+      "the classic model of the Humix window or by the reference model (--model reference).",
       std::string(kProgramName));
   app.formatter(std::make_shared<THelpFormatter>());
   app.footer(HelpFooter());
@@ -201,7 +229,8 @@ std::optional<int> ParseCommandLine(int argc, const char* const* argv, TCommandL
   TRawOptions raw;
   AddSingleOptions(app, commandLine, raw);
   AddBatchOptions(app, commandLine, raw);
-  AddModelOptions(app, commandLine);
+  bool listFormulas = false;
+  AddModelOptions(app, commandLine, listFormulas);
   app.set_help_flag("-h,--help", "print this help and exit")->group(std::string(kOtherGroup));
   app.set_version_flag("--version", std::string(kProgramName) + " " + HUMIX_VERSION,
                        "print the version and exit")
@@ -220,6 +249,10 @@ std::optional<int> ParseCommandLine(int argc, const char* const* argv, TCommandL
     }
     Complain("run with --help for more information");
     return kExitUsage;
+  }
+  if (listFormulas) {
+    WriteFormulaList(stdout);
+    return kExitOk;
   }
   if (!CheckOptions(raw, commandLine)) return kExitUsage;
   commandLine.Settings.Progress = isatty(STDERR_FILENO) != 0;

@@ -6,6 +6,8 @@
 #include "calc/parse_decimal.h"
 #include "calc/pressure_unit.h"
 #include "calc/recalculate.h"
+#include "cli/reference_conversion.h"
+#include "cli/reference_fields.h"
 
 namespace humix::cli {
 namespace {
@@ -14,6 +16,10 @@ namespace {
 constexpr std::string_view kDecimalSeparator = ".";
 
 std::string NotAMeasureMessage(std::string_view text) {
+  if (ParseReferenceMeasure(text)) {
+    return "'" + std::string(text) + "' is a measure of the reference model only (--model " +
+           "reference)";
+  }
   return "'" + std::string(text) + "' is not a measure; valid: " + MeasureChoices();
 }
 
@@ -43,6 +49,7 @@ class TFieldReader {
   }
 
   std::optional<calc::TFormulaChoice> Formula() {
+    if (Text(TField::Formula).empty()) return ParseFormula(kDefaultFormulaText);
     auto formula = ParseFormula(Text(TField::Formula));
     if (!formula) Fail(TField::Formula, NotAFormulaMessage(Text(TField::Formula)));
     return formula;
@@ -79,6 +86,17 @@ class TFieldReader {
     }
   }
 
+  // Each field that only the reference model reads must keep its default.
+  void NoReferenceFields() {
+    for (std::size_t f = 0; f < kFieldCount; ++f) {
+      auto field = static_cast<TField>(f);
+      if (!IsReferenceField(field)) continue;
+      if (ReferenceFieldText(field, Text(field)) == ReferenceDefaultText(field)) continue;
+      Fail(field, "'" + std::string(Text(field)) + "': only the reference model reads --" +
+                      std::string(FieldName(field)) + " (--model reference)");
+    }
+  }
+
  private:
   std::string_view Text(TField field) const { return texts_[static_cast<std::size_t>(field)]; }
   void Fail(TField field, std::string message) { errors_.push_back({field, std::move(message)}); }
@@ -101,13 +119,23 @@ std::string_view DefaultFieldText(TField field) {
     case TField::POutUnit:
       return kDefaultPressureUnitText;
     case TField::Formula:
-      return kDefaultFormulaText;
     case TField::From:
     case TField::Value:
     case TField::To:
       break;
+    default:
+      return ReferenceDefaultText(field);
   }
   return {};
+}
+
+bool IsDefaultTemperature(std::string_view text) {
+  return text.data() == kDefaultTemperatureText.data() &&
+         text.size() == kDefaultTemperatureText.size();
+}
+
+bool FieldHasDefault(TField field) {
+  return field != TField::From && field != TField::Value && field != TField::To;
 }
 
 std::string NotANumberMessage(std::string_view text) {
@@ -116,25 +144,29 @@ std::string NotANumberMessage(std::string_view text) {
 
 std::string CheckField(TField field, std::string_view text) {
   switch (field) {
+    // Before the model of a row is known: what either model reads.
     case TField::From:
     case TField::To:
-      return ParseMeasure(text) ? std::string() : NotAMeasureMessage(text);
+      return AnyModelMeasureName(text) ? std::string() : NotAMeasureMessage(text);
     case TField::PInUnit:
     case TField::POutUnit:
-      return ParsePressureUnit(text) ? std::string() : NotAUnitMessage(text);
+      return IsAnyModelPressureUnit(text) ? std::string() : NotAUnitMessage(text);
     case TField::Formula:
-      return ParseFormula(text) ? std::string() : NotAFormulaMessage(text);
+      return IsAnyModelFormula(text) ? std::string() : NotAFormulaMessage(text);
     case TField::Value:
     case TField::TIn:
     case TField::TOut:
     case TField::PIn:
     case TField::POut:
       break;
+    default:
+      return CheckReferenceField(field, text);
   }
   return calc::TryParseDecimal(text, kDecimalSeparator) ? std::string() : NotANumberMessage(text);
 }
 
 std::string CheckPressure(std::string_view pressure, std::string_view unit) {
+  if (!ParsePressureUnit(unit)) return {};  // a unit of the reference model only: a double
   std::vector<TFieldError> errors;
   TFieldTexts texts;
   texts[static_cast<std::size_t>(TField::PIn)] = pressure;
@@ -145,6 +177,13 @@ std::string CheckPressure(std::string_view pressure, std::string_view unit) {
 
 TFieldConversion Convert(const TFieldTexts& texts, std::string_view decimalSeparator,
                          calc::TStepPolicy policy) {
+  const std::string_view model = texts[static_cast<std::size_t>(TField::Model)];
+  if (!ParseModel(model)) {
+    TFieldConversion conversion;
+    conversion.Errors.push_back({TField::Model, CheckReferenceField(TField::Model, model)});
+    return conversion;
+  }
+  if (UsesReferenceModel(texts)) return ConvertReference(texts, decimalSeparator);
   TFieldConversion conversion;
   TFieldReader reader(texts, conversion.Errors);
   calc::TCalcState state;  // every field zero
@@ -156,6 +195,7 @@ TFieldConversion Convert(const TFieldTexts& texts, std::string_view decimalSepar
   auto pIn = reader.PressureMbar(TField::PIn, TField::PInUnit);
   auto pOut = reader.PressureMbar(TField::POut, TField::POutUnit);
   auto formula = reader.Formula();
+  reader.NoReferenceFields();
   if (!conversion.Errors.empty()) return conversion;
   state.InputValue = *value;
   state.InputTempK = *tIn;

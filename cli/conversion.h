@@ -1,4 +1,4 @@
-// One conversion from the texts of its ten fields, as typed on the command line or in a CSV cell.
+// One conversion from the texts of its fields, as typed on the command line or in a CSV cell.
 #pragma once
 
 #include <array>
@@ -12,18 +12,29 @@
 
 namespace humix::cli {
 
-// The texts of the ten fields, indexed by TField.
+// The texts of the fields, indexed by TField.
 using TFieldTexts = std::array<std::string_view, kFieldCount>;
 
 // The texts of the fields that neither an option nor a column gives.
 inline constexpr std::string_view kDefaultTemperatureText = "20";  // °C, both temperatures
 inline constexpr std::string_view kDefaultPressureText = "1";      // both pressures, in atm
 inline constexpr std::string_view kDefaultPressureUnitText = "atm";
+// The classic model's formula set when --formula is empty (the field's default: each model has
+// its own).
 inline constexpr std::string_view kDefaultFormulaText = "goff-gratch";
 
 // The text of a field that neither an option nor a column gives; empty for the input measure,
-// the value and the output measure, which have no default.
+// the value and the output measure, which have no default, and for the formula, whose default
+// is the model's own.
 std::string_view DefaultFieldText(TField field);
+
+// True when text is DefaultFieldText's own text for a temperature (the same characters, not a
+// copy): the temperature took its default, which the reference model reads as 20 °C whatever
+// --t-unit says; a typed "20" is in --t-unit.
+bool IsDefaultTemperature(std::string_view text);
+
+// False for the input measure, the value and the output measure, which have no default.
+bool FieldHasDefault(TField field);
 
 // A field whose text is not what the field takes.
 struct TFieldError {
@@ -35,6 +46,10 @@ struct TFieldConversion {
   calc::TOutcome Outcome{calc::TOutcomeStatus::osFailure, 0};  // meaningful when Errors is empty
   std::string Result;               // the outcome's text; empty when Errors is not
   std::vector<TFieldError> Errors;  // every field that did not read, in field order
+  // The reference model's own words: the batch's status word when not empty ("ok",
+  // "supersaturated", "error(REASON)", ...) and the warnings or error for standard error.
+  std::string Status;
+  std::string Message;
 };
 
 // The message for a numeric field text that does not read.
@@ -48,7 +63,9 @@ std::string CheckField(TField field, std::string_view text);
 // overflows in millibar, otherwise empty.
 std::string CheckPressure(std::string_view pressure, std::string_view unit);
 
-// Reads every field (also one that the two measures do not use) into a fresh, zeroed state:
+// With --model reference: ConvertReference (cli/reference_conversion.h). Otherwise the classic
+// model, which reads no field of the reference model (one given is an error):
+// reads every field (also one that the two measures do not use) into a fresh, zeroed state:
 // temperatures plus 273.16 to kelvin, pressures to millibar by their units (a pressure whose
 // conversion overflows does not read), then calculates; the result text has decimalSeparator
 // as its decimal separator. Numbers read with either "." or "," as the decimal separator. The

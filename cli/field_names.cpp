@@ -3,13 +3,13 @@
 #include <charconv>
 
 namespace humix::cli {
-namespace {
-
 std::string_view TrimSpaces(std::string_view text) {
   while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
   while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
   return text;
 }
+
+namespace {
 
 bool EqualsIgnoringCase(std::string_view text, std::string_view name) {
   if (text.size() != name.size()) return false;

@@ -1,5 +1,5 @@
 // The names that the converter accepts for measures, pressure units and formula sets, and the
-// names of the ten conversion fields (the same on the command line and in a CSV header).
+// names of the conversion fields (the same on the command line and in a CSV header).
 #pragma once
 
 #include <array>
@@ -15,7 +15,7 @@
 
 namespace humix::cli {
 
-// The ten fields of one conversion. The order is the order of the options in the help.
+// The fields of one conversion. The order is the order of the options in the help.
 enum class TField : std::size_t {
   From,      // input measure
   Value,     // input value, in the unit of the input measure
@@ -26,14 +26,27 @@ enum class TField : std::size_t {
   PInUnit,   // unit of PIn
   POut,      // output total pressure, in the unit POutUnit
   POutUnit,  // unit of POut
-  Formula,   // saturation formula set
+  Formula,   // saturation formula set (empty: the model's default)
+  // The model and the fields that only the reference model reads (cli/reference_fields.h).
+  Model,                    // "classic" or "reference"
+  Enhancement,              // enhancement factor
+  Gas,                      // carrier gas: a name or a molar mass, g/mol
+  TUnit,                    // unit of the temperatures and temperature measures
+  PvUnit,                   // unit of the partial pressure
+  PsychrometerCoefficient,  // psychrometer coefficient A, 1/K ("auto": the bulb's own)
+  Bulb,                     // psychrometer bulb
+  Digits,                   // significant digits of the result
 };
 
-inline constexpr std::size_t kFieldCount = 10;
+inline constexpr std::size_t kFieldCount = 18;
 
 // The field's name: the option without its "--" and the CSV column name.
 inline constexpr std::array<std::string_view, kFieldCount> kFieldNames = {
-    "from", "value", "to", "t-in", "t-out", "p-in", "p-in-unit", "p-out", "p-out-unit", "formula",
+    "from",       "value",   "to",        "t-in",
+    "t-out",      "p-in",    "p-in-unit", "p-out",
+    "p-out-unit", "formula", "model",     "enhancement",
+    "gas",        "t-unit",  "pv-unit",   "psychrometer-coefficient",
+    "bulb",       "digits",
 };
 
 inline constexpr std::string_view FieldName(TField field) {
@@ -73,7 +86,10 @@ std::string_view MeasureName(std::int32_t measure);
 // (spaces around them kept; an empty item is an empty text).
 std::vector<std::string_view> SplitMeasureList(std::string_view list);
 
-// The names of the ten fields, for messages: "from, value, to, ..., formula".
+// text without the spaces (32 only) around it.
+std::string_view TrimSpaces(std::string_view text);
+
+// The names of the fields, for messages: "from, value, to, ..., formula".
 std::string FieldChoices();
 
 // One line listing what the parser accepts, for error messages and the help,

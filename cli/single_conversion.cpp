@@ -50,7 +50,12 @@ int RunSingleConversion(const std::array<std::optional<std::string>, kFieldCount
       return kExitUsage;
     }
     if (conversion.Outcome.Status == calc::TOutcomeStatus::osFailure) status = kExitFailed;
-    lines += conversion.Result + "\n";
+    if (!conversion.Message.empty()) {  // the reference model's warnings or error
+      std::fprintf(err, "humix-convert: %s%s\n",
+                   outputs.size() > 1 ? (std::string(output) + ": ").c_str() : "",
+                   conversion.Message.c_str());
+    }
+    if (!conversion.Result.empty()) lines += conversion.Result + "\n";
   }
   std::fputs(lines.c_str(), out);
   return status;

@@ -1,0 +1,257 @@
+#include "cli/reference_conversion.h"
+
+#include <charconv>
+#include <cmath>
+#include <optional>
+
+#include "calc/parse_decimal.h"
+#include "cli/reference_fields.h"
+#include "reference/reference.h"
+
+namespace humix::cli {
+namespace {
+
+namespace ref = humix::reference;
+
+constexpr std::string_view kDefaultFormulation = "hardy";
+
+// Reads the fields one by one; each failure is noted for its field.
+class TReferenceReader {
+ public:
+  TReferenceReader(const TFieldTexts& texts, std::vector<TFieldError>& errors)
+      : texts_(texts), errors_(errors) {}
+
+  std::optional<ref::TMeasure> Measure(TField field) {
+    auto measure = ParseReferenceMeasure(Text(field));
+    if (!measure) {
+      Fail(field,
+           "'" + std::string(Text(field)) +
+               "' is not a measure of the reference model; valid: " + ReferenceMeasureChoices());
+    }
+    return measure;
+  }
+
+  std::optional<double> Number(TField field) {
+    auto number = calc::TryParseDecimal(Text(field), ".");
+    if (!number || !std::isfinite(static_cast<double>(*number))) {
+      Fail(field, NotANumberMessage(Text(field)));
+      return std::nullopt;
+    }
+    return static_cast<double>(*number);
+  }
+
+  std::optional<ref::TPressureUnit> PressureUnit(TField field) {
+    auto unit = ParseReferencePressureUnit(Text(field));
+    if (!unit) {
+      Fail(field, "'" + std::string(Text(field)) +
+                      "' is not a pressure unit; valid: " + ReferencePressureUnitChoices());
+    }
+    return unit;
+  }
+
+  std::optional<ref::TFormulation> Formulation() {
+    std::string name = Lowered(Text(TField::Formula));
+    if (name.empty()) name = kDefaultFormulation;
+    auto formulation = ref::FormulationByName(name);
+    if (!formulation) {
+      Fail(TField::Formula,
+           "'" + std::string(Text(TField::Formula)) +
+               "' is not a formula of the reference model; valid: " + ReferenceFormulaChoices());
+    }
+    return formulation;
+  }
+
+  // A reference field checked on its own; its lowered text when it reads.
+  std::optional<std::string> Checked(TField field) {
+    std::string message = CheckReferenceField(field, Text(field));
+    if (!message.empty()) {
+      Fail(field, std::move(message));
+      return std::nullopt;
+    }
+    return Lowered(ReferenceFieldText(field, Text(field)));
+  }
+
+ private:
+  std::string_view Text(TField field) const { return texts_[static_cast<std::size_t>(field)]; }
+  void Fail(TField field, std::string message) { errors_.push_back({field, std::move(message)}); }
+
+  const TFieldTexts& texts_;
+  std::vector<TFieldError>& errors_;
+};
+
+std::string WarningsStatus(std::uint8_t warnings, std::string& message) {
+  std::string status;
+  for (ref::TWarning warning :
+       {ref::TWarning::rwOutsideValidity, ref::TWarning::rwSupersaturated}) {
+    if ((warnings & static_cast<std::uint8_t>(warning)) == 0) continue;
+    if (!status.empty()) {
+      status += '+';
+      message += "; ";
+    }
+    status += ref::WarningName(warning);
+    message += warning == ref::TWarning::rwOutsideValidity
+                   ? "warning: a formula used outside its range of validity"
+                   : "warning: supersaturated at the output state (rh above 100 %)";
+  }
+  return status.empty() ? std::string("ok") : status;
+}
+
+void WriteWrapped(std::FILE* out, std::string_view text, std::size_t indent, std::size_t width) {
+  std::string line;
+  while (!text.empty()) {
+    std::size_t space = text.find(' ');
+    std::string_view word = text.substr(0, space);
+    if (!line.empty() && indent + line.size() + 1 + word.size() > width) {
+      std::fprintf(out, "%*s%s\n", static_cast<int>(indent), "", line.c_str());
+      line.clear();
+    }
+    if (!line.empty()) line += ' ';
+    line += word;
+    if (space == std::string_view::npos) break;
+    text.remove_prefix(space + 1);
+  }
+  if (!line.empty()) std::fprintf(out, "%*s%s\n", static_cast<int>(indent), "", line.c_str());
+}
+
+}  // namespace
+
+bool UsesReferenceModel(const TFieldTexts& texts) {
+  return ParseModel(texts[static_cast<std::size_t>(TField::Model)]).value_or(false);
+}
+
+std::string SignificantText(double value, int digits, char decimalSeparator) {
+  if (value == 0) value = 0;  // no "-0"
+  char buffer[64];
+  auto [end, error] =
+      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, digits);
+  std::string text(buffer, error == std::errc{} ? end : buffer);
+  for (char& c : text) {
+    if (c == '.') c = decimalSeparator;
+  }
+  return text;
+}
+
+std::optional<TReferenceRequest> ReadReferenceFields(const TFieldTexts& texts,
+                                                     std::vector<TFieldError>& errors) {
+  const std::size_t before = errors.size();
+  TReferenceReader reader(texts, errors);
+  auto from = reader.Measure(TField::From);
+  auto value = reader.Number(TField::Value);
+  auto to = reader.Measure(TField::To);
+  auto tIn = reader.Number(TField::TIn);
+  auto tOut = reader.Number(TField::TOut);
+  auto pIn = reader.Number(TField::PIn);
+  auto pInUnit = reader.PressureUnit(TField::PInUnit);
+  auto pOut = reader.Number(TField::POut);
+  auto pOutUnit = reader.PressureUnit(TField::POutUnit);
+  auto formulation = reader.Formulation();
+  auto enhancement = reader.Checked(TField::Enhancement);
+  auto gas = reader.Checked(TField::Gas);
+  auto tUnit = reader.Checked(TField::TUnit);
+  auto pvUnit = reader.Checked(TField::PvUnit);
+  auto coefficient = reader.Checked(TField::PsychrometerCoefficient);
+  auto bulb = reader.Checked(TField::Bulb);
+  auto digits = reader.Checked(TField::Digits);
+  if (errors.size() != before) return std::nullopt;
+
+  TReferenceRequest request;
+  request.From = *from;
+  request.Value = *value;
+  request.To = *to;
+  request.TIn = *tIn;
+  request.TOut = *tOut;
+  request.PIn = *pIn;
+  request.POut = *pOut;
+  request.PInUnit = *pInUnit;
+  request.POutUnit = *pOutUnit;
+  request.TemperatureUnit = *ref::TemperatureUnitByName(*tUnit);
+  request.PvUnit = *ParseReferencePressureUnit(*pvUnit);
+  request.Digits = std::stoi(*digits);
+  ref::TModel& model = request.Model;
+  model.Formulation = *formulation;
+  model.Enhancement = *ref::EnhancementByName(*enhancement);
+  if (auto named = ref::GasByName(*gas)) {
+    model.GasMolarMass = named->MolarMass;
+    model.GasIsAir = named->Name == "air";
+  } else {
+    model.GasMolarMass = static_cast<double>(*calc::TryParseDecimal(*gas, "."));
+    model.GasIsAir = false;
+  }
+  if (*coefficient != "auto") {
+    model.PsychrometerA = static_cast<double>(*calc::TryParseDecimal(*coefficient, "."));
+    model.PsychrometerAIce = model.PsychrometerA;
+  }
+  model.Bulb = *ref::BulbByName(*bulb);
+
+  request.ValueSi = request.Value;
+  if (ref::IsTemperatureMeasure(request.From)) {
+    request.ValueSi = ref::ToKelvin(request.Value, request.TemperatureUnit);
+  }
+  if (request.From == ref::TMeasure::rmPartialPressure) {
+    request.ValueSi = ref::ToPascals(request.Value, request.PvUnit);
+  }
+  // A temperature that took its default is 20 °C in any unit.
+  for (auto [field, temperature] :
+       {std::pair{TField::TIn, &request.TIn}, std::pair{TField::TOut, &request.TOut}}) {
+    if (IsDefaultTemperature(texts[static_cast<std::size_t>(field)])) {
+      *temperature = ref::FromKelvin(ref::ToKelvin(*temperature, ref::TTemperatureUnit::tuCelsius),
+                                     request.TemperatureUnit);
+    }
+  }
+  request.In = {ref::ToKelvin(request.TIn, request.TemperatureUnit),
+                ref::ToPascals(request.PIn, request.PInUnit)};
+  request.Out = {ref::ToKelvin(request.TOut, request.TemperatureUnit),
+                 ref::ToPascals(request.POut, request.POutUnit)};
+  return request;
+}
+
+double ShownValue(const TReferenceRequest& request, double valueSi) {
+  if (ref::IsTemperatureMeasure(request.To)) {
+    return ref::FromKelvin(valueSi, request.TemperatureUnit);
+  }
+  if (request.To == ref::TMeasure::rmPartialPressure) {
+    return ref::FromPascals(valueSi, request.PvUnit);
+  }
+  return valueSi;
+}
+
+TFieldConversion ConvertReference(const TFieldTexts& texts, std::string_view decimalSeparator) {
+  TFieldConversion conversion;
+  const std::optional<TReferenceRequest> request = ReadReferenceFields(texts, conversion.Errors);
+  if (!request) return conversion;
+  const ref::TResult result = ref::Convert(request->From, request->ValueSi, request->In,
+                                           request->To, request->Out, request->Model);
+  if (!result.Ok) {
+    conversion.Outcome = {calc::TOutcomeStatus::osFailure, 0};
+    conversion.Status = "error(" + result.Error + ")";
+    conversion.Message = "error: " + result.Error;
+    return conversion;
+  }
+  const double output = ShownValue(*request, result.Value);
+  conversion.Outcome = {calc::TOutcomeStatus::osNumber, static_cast<long double>(output)};
+  conversion.Result = SignificantText(output, request->Digits,
+                                      decimalSeparator.empty() ? '.' : decimalSeparator.front());
+  conversion.Status = WarningsStatus(result.Warnings, conversion.Message);
+  return conversion;
+}
+
+void WriteFormulaList(std::FILE* out) {
+  constexpr std::size_t kIndent = 4;
+  constexpr std::size_t kWidth = 80;
+  std::fputs("Saturation vapour pressure formulations of the reference model (--formula):\n", out);
+  for (const ref::TFormulationInfo& info : ref::Formulations()) {
+    std::fprintf(out, "%s%s\n", std::string(info.Name).c_str(),
+                 info.Name == kDefaultFormulation ? " (default)" : "");
+    WriteWrapped(out, "range: " + std::string(info.Range), kIndent, kWidth);
+    WriteWrapped(out, "source: " + std::string(info.Source), kIndent, kWidth);
+  }
+  std::fputs("\nEnhancement factors (--enhancement):\n", out);
+  for (const ref::TEnhancementInfo& info : ref::Enhancements()) {
+    std::fprintf(out, "%s%s\n", std::string(info.Name).c_str(),
+                 info.Name == ReferenceDefaultText(TField::Enhancement) ? " (default)" : "");
+    WriteWrapped(out, "range: " + std::string(info.Range), kIndent, kWidth);
+    WriteWrapped(out, "source: " + std::string(info.Source), kIndent, kWidth);
+  }
+}
+
+}  // namespace humix::cli

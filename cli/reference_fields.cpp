@@ -1,0 +1,186 @@
+#include "cli/reference_fields.h"
+
+#include <charconv>
+#include <cmath>
+
+#include "calc/parse_decimal.h"
+#include "reference/gases.h"
+#include "reference/names.h"
+
+namespace humix::cli {
+namespace {
+
+std::string Quoted(std::string_view text) {
+  return "'" + std::string(text) + "'";
+}
+
+std::optional<double> Number(std::string_view text) {
+  auto number = calc::TryParseDecimal(text, ".");
+  if (!number || !std::isfinite(static_cast<double>(*number))) return std::nullopt;
+  return static_cast<double>(*number);
+}
+
+}  // namespace
+
+std::string Lowered(std::string_view text) {
+  std::string lowered(TrimSpaces(text));
+  for (char& c : lowered) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  return lowered;
+}
+
+bool IsReferenceField(TField field) {
+  switch (field) {
+    case TField::Enhancement:
+    case TField::Gas:
+    case TField::TUnit:
+    case TField::PvUnit:
+    case TField::PsychrometerCoefficient:
+    case TField::Bulb:
+    case TField::Digits:
+      return true;
+    default:
+      return false;
+  }
+}
+
+std::string_view ReferenceDefaultText(TField field) {
+  switch (field) {
+    case TField::Model:
+      return kClassicModelName;
+    case TField::Enhancement:
+      return "hardy";
+    case TField::Gas:
+      return "air";
+    case TField::TUnit:
+      return "c";
+    case TField::PvUnit:
+      return "hPa";
+    case TField::PsychrometerCoefficient:
+    case TField::Bulb:
+      return "auto";
+    case TField::Digits:
+      return "6";
+    default:
+      return {};
+  }
+}
+
+std::string_view ReferenceFieldText(TField field, std::string_view text) {
+  return TrimSpaces(text).empty() ? ReferenceDefaultText(field) : text;
+}
+
+std::optional<bool> ParseModel(std::string_view text) {
+  const std::string name = Lowered(ReferenceFieldText(TField::Model, text));
+  if (name == kClassicModelName) return false;
+  if (name == kReferenceModelName) return true;
+  return std::nullopt;
+}
+
+std::optional<reference::TMeasure> ParseReferenceMeasure(std::string_view text) {
+  return reference::MeasureByName(Lowered(text));
+}
+
+std::optional<reference::TPressureUnit> ParseReferencePressureUnit(std::string_view text) {
+  const std::string name = Lowered(text);
+  if (name == "kgf-cm2") return reference::PressureUnitByName("kgf/cm2");
+  return reference::PressureUnitByName(name);
+}
+
+std::string CheckReferenceField(TField field, std::string_view given) {
+  const std::string_view text = ReferenceFieldText(field, given);
+  const std::string name = Lowered(text);
+  switch (field) {
+    case TField::Model:
+      if (ParseModel(text)) return {};
+      return Quoted(text) + " is not a model; valid: classic, reference";
+    case TField::Enhancement:
+      if (reference::EnhancementByName(name)) return {};
+      return Quoted(text) + " is not an enhancement factor; valid: none, wmo, hardy";
+    case TField::Gas: {
+      if (reference::GasByName(name)) return {};
+      auto molarMass = Number(text);
+      if (molarMass && *molarMass > 0) return {};
+      std::string names;
+      for (const reference::TGas& gas : reference::Gases()) {
+        names += std::string(names.empty() ? "" : ", ") + std::string(gas.Name);
+      }
+      return Quoted(text) + " is not a gas; valid: " + names + " (or their formulas), or a " +
+             "molar mass in g/mol";
+    }
+    case TField::TUnit:
+      if (reference::TemperatureUnitByName(name)) return {};
+      return Quoted(text) + " is not a temperature unit; valid: c, k, f";
+    case TField::PvUnit:
+      if (ParseReferencePressureUnit(text)) return {};
+      return Quoted(text) + " is not a pressure unit; valid: " + ReferencePressureUnitChoices();
+    case TField::PsychrometerCoefficient: {
+      if (name == "auto") return {};
+      auto a = Number(text);
+      if (a && *a >= 0) return {};
+      return Quoted(text) + " is not a psychrometer coefficient (1/K, 0 or more) or auto";
+    }
+    case TField::Bulb:
+      if (reference::BulbByName(name)) return {};
+      return Quoted(text) + " is not a bulb; valid: auto, water, ice";
+    case TField::Digits: {
+      int digits = 0;
+      const std::string_view trimmed = TrimSpaces(text);
+      auto [end, error] = std::from_chars(trimmed.data(), trimmed.data() + trimmed.size(), digits);
+      if (error == std::errc{} && end == trimmed.data() + trimmed.size() && digits >= 1 &&
+          digits <= 17) {
+        return {};
+      }
+      return Quoted(text) + " is not a number of significant digits from 1 to 17";
+    }
+    default:
+      return {};
+  }
+}
+
+std::optional<std::string> AnyModelMeasureName(std::string_view text) {
+  if (auto classic = ParseMeasure(text)) return std::string(MeasureName(*classic));
+  if (auto measure = ParseReferenceMeasure(text)) {
+    return std::string(reference::MeasureName(*measure));
+  }
+  return std::nullopt;
+}
+
+bool IsAnyModelPressureUnit(std::string_view text) {
+  return ParsePressureUnit(text).has_value() || ParseReferencePressureUnit(text).has_value();
+}
+
+bool IsAnyModelFormula(std::string_view text) {
+  return TrimSpaces(text).empty() || ParseFormula(text).has_value() ||
+         reference::FormulationByName(Lowered(text)).has_value();
+}
+
+std::string ReferenceMeasureChoices() {
+  std::string line;
+  for (int i = 0; i < reference::kMeasureCount; ++i) {
+    if (i > 0) line += ", ";
+    line += reference::MeasureName(static_cast<reference::TMeasure>(i));
+  }
+  return line;
+}
+
+std::string ReferencePressureUnitChoices() {
+  std::string line;
+  for (const reference::TPressureUnit& unit : reference::PressureUnits()) {
+    if (!line.empty()) line += ", ";
+    line += unit.Name;
+  }
+  return line;
+}
+
+std::string ReferenceFormulaChoices() {
+  std::string line;
+  for (const reference::TFormulationInfo& info : reference::Formulations()) {
+    if (!line.empty()) line += ", ";
+    line += info.Name;
+  }
+  return line;
+}
+
+}  // namespace humix::cli
