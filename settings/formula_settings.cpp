@@ -143,6 +143,14 @@ void LoadSettings(calc::TCalcState& state, IFormulaRadios& radios) {
   }
 }
 
+calc::TFormulaChoice FormulaChoiceFromBytes(std::string_view bytes) {
+  return ChoiceFromInteger(ReadSettingsInteger(bytes));
+}
+
+std::string SettingsBytes(calc::TFormulaChoice formula) {
+  return std::to_string(static_cast<unsigned>(formula)) + "\r\n";
+}
+
 void SaveSettings(calc::TCalcState& state, IFormulaRadios& radios) {
   // WmoRadio alone decides; GoffGratchRadio is not consulted.
   state.Formula = radios.IsWmoChecked() ? calc::kFormulaWmo : calc::kFormulaGoffGratch;

@@ -6,6 +6,9 @@
 // word counts (settings/settings_integer.h). Nothing here ever shows or reports a failure.
 #pragma once
 
+#include <string>
+#include <string_view>
+
 #include "calc/calc_state.h"
 
 namespace humix::settings {
@@ -37,5 +40,12 @@ void LoadSettings(calc::TCalcState& state, IFormulaRadios& radios);
 // new one, never an empty file. The file is never replaced by another. A file that cannot be
 // created or written keeps what it held; the new choice stays in force.
 void SaveSettings(calc::TCalcState& state, IFormulaRadios& radios);
+
+// The choice that a readable file holding bytes gives, by the rules of LoadSettings (the web
+// page keeps the same bytes in the browser's storage).
+calc::TFormulaChoice FormulaChoiceFromBytes(std::string_view bytes);
+
+// The bytes that SaveSettings writes for formula: its decimal digits, then CR LF.
+std::string SettingsBytes(calc::TFormulaChoice formula);
 
 }  // namespace humix::settings

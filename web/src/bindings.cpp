@@ -1,12 +1,121 @@
 // The JavaScript interface of the web page's module (embind).
 #include <emscripten/bind.h>
+#include <emscripten/val.h>
 
+#include <cmath>
+#include <string>
+#include <string_view>
+
+#include "reference/reference.h"
+
+#include "settings/formula_settings.h"
+#include "ui/list_texts.h"
+#include "ui/measure_definition.h"
 #include "web/src/classic_calculator.h"
+#include "web/src/reference_calculator.h"
 
 namespace humix::web {
 namespace {
 
-EMSCRIPTEN_BINDINGS(humix_classic) {
+std::int32_t FormulaChoiceFromStored(const std::string& bytes) {
+  return settings::FormulaChoiceFromBytes(bytes);
+}
+
+std::string StoredFormulaChoice(std::int32_t formula) {
+  return settings::SettingsBytes(static_cast<calc::TFormulaChoice>(formula & 0xFF));
+}
+
+using emscripten::val;
+
+val Text(std::string_view text) {
+  return val(std::string(text));
+}
+
+// The window's list texts, the same as the desktop window's: {measures, pressureUnits}.
+val WindowListTexts() {
+  val texts = val::object();
+  val measures = val::array();
+  for (const std::string_view text : ui::kMeasureTexts) measures.call<void>("push", Text(text));
+  texts.set("measures", measures);
+  val units = val::array();
+  for (const std::string_view text : ui::kPressureUnitTexts) units.call<void>("push", Text(text));
+  texts.set("pressureUnits", units);
+  return texts;
+}
+
+// The definition shown for a measure list index, by the window's rule (low 8 bits).
+std::string MeasureDefinitionText(std::int32_t index) {
+  return std::string(ui::MeasureDefinition(index));
+}
+
+// The reference model's choices for the page's lists: names as the converter spells them.
+val ReferenceChoices() {
+  namespace ref = humix::reference;
+  val choices = val::object();
+  val measures = val::array();
+  for (int i = 0; i < ref::kMeasureCount; ++i) {
+    const auto measure = static_cast<ref::TMeasure>(i);
+    val entry = val::object();
+    entry.set("name", Text(ref::MeasureName(measure)));
+    entry.set("unit", Text(ref::MeasureUnit(measure)));
+    entry.set("temperature", ref::IsTemperatureMeasure(measure));
+    measures.call<void>("push", entry);
+  }
+  choices.set("measures", measures);
+  val formulations = val::array();
+  for (const ref::TFormulationInfo& info : ref::Formulations()) {
+    val entry = val::object();
+    entry.set("name", Text(info.Name));
+    entry.set("source", Text(info.Source));
+    entry.set("range", Text(info.Range));
+    formulations.call<void>("push", entry);
+  }
+  choices.set("formulations", formulations);
+  val enhancements = val::array();
+  for (const ref::TEnhancementInfo& info : ref::Enhancements()) {
+    val entry = val::object();
+    entry.set("name", Text(info.Name));
+    entry.set("source", Text(info.Source));
+    enhancements.call<void>("push", entry);
+  }
+  choices.set("enhancements", enhancements);
+  val gases = val::array();
+  for (const ref::TGas& gas : ref::Gases()) {
+    val entry = val::object();
+    entry.set("name", Text(gas.Name));
+    entry.set("formula", Text(gas.Formula));
+    entry.set("molarMass", gas.MolarMass);
+    gases.call<void>("push", entry);
+  }
+  choices.set("gases", gases);
+  val pressureUnits = val::array();
+  for (const ref::TPressureUnit& unit : ref::PressureUnits()) {
+    val entry = val::object();
+    entry.set("name", Text(unit.Name));
+    entry.set("pascals", unit.Pascals);
+    pressureUnits.call<void>("push", entry);
+  }
+  choices.set("pressureUnits", pressureUnits);
+  val bulbs = val::array();
+  for (const auto bulb : {ref::TBulb::rbAuto, ref::TBulb::rbWater, ref::TBulb::rbIce}) {
+    bulbs.call<void>("push", Text(ref::BulbName(bulb)));
+  }
+  choices.set("bulbs", bulbs);
+  return choices;
+}
+
+// A temperature in the unit named "c", "k" or "f" to K and back; NaN for another name.
+double ToKelvin(double value, const std::string& unit) {
+  const auto u = humix::reference::TemperatureUnitByName(unit);
+  return u ? humix::reference::ToKelvin(value, *u) : std::nan("");
+}
+
+double FromKelvin(double kelvin, const std::string& unit) {
+  const auto u = humix::reference::TemperatureUnitByName(unit);
+  return u ? humix::reference::FromKelvin(kelvin, *u) : std::nan("");
+}
+
+EMSCRIPTEN_BINDINGS(humix_web) {
   emscripten::class_<TClassicCalculator>("ClassicCalculator")
       .constructor<std::string>()
       .function("inputValueChange", &TClassicCalculator::InputValueChange)
@@ -16,6 +125,47 @@ EMSCRIPTEN_BINDINGS(humix_classic) {
       .function("outputPressureChange", &TClassicCalculator::OutputPressureChange)
       .function("setFormula", &TClassicCalculator::SetFormula)
       .function("recalculate", &TClassicCalculator::Recalculate);
+
+  emscripten::function("windowListTexts", &WindowListTexts);
+  emscripten::function("measureDefinition", &MeasureDefinitionText);
+  emscripten::function("formulaChoiceFromStored", &FormulaChoiceFromStored);
+  emscripten::function("storedFormulaChoice", &StoredFormulaChoice);
+
+  emscripten::value_object<TReferenceInput>("ReferenceInput")
+      .field("measure", &TReferenceInput::Measure)
+      .field("value", &TReferenceInput::Value)
+      .field("temperatureK", &TReferenceInput::TemperatureK)
+      .field("pressurePa", &TReferenceInput::PressurePa)
+      .field("formulation", &TReferenceInput::Formulation)
+      .field("enhancement", &TReferenceInput::Enhancement)
+      .field("gas", &TReferenceInput::Gas)
+      .field("bulb", &TReferenceInput::Bulb);
+  emscripten::value_object<TMeasureValue>("MeasureValue")
+      .field("measure", &TMeasureValue::Measure)
+      .field("unit", &TMeasureValue::Unit)
+      .field("ok", &TMeasureValue::Ok)
+      .field("value", &TMeasureValue::Value)
+      .field("warnings", &TMeasureValue::Warnings)
+      .field("error", &TMeasureValue::Error);
+  emscripten::register_vector<TMeasureValue>("MeasureValues");
+  emscripten::register_vector<double>("Doubles");
+  emscripten::value_object<TPsychrometricChart>("PsychrometricChart")
+      .field("ok", &TPsychrometricChart::Ok)
+      .field("error", &TPsychrometricChart::Error)
+      .field("lowK", &TPsychrometricChart::LowK)
+      .field("highK", &TPsychrometricChart::HighK)
+      .field("temperaturesK", &TPsychrometricChart::TemperaturesK)
+      .field("massRatioCurves", &TPsychrometricChart::MassRatioCurves)
+      .field("stateK", &TPsychrometricChart::StateK)
+      .field("stateMassRatio", &TPsychrometricChart::StateMassRatio)
+      .field("dewPointK", &TPsychrometricChart::DewPointK)
+      .field("wetBulbK", &TPsychrometricChart::WetBulbK)
+      .field("wetBulbMassRatio", &TPsychrometricChart::WetBulbMassRatio);
+  emscripten::function("everyMeasure", &EveryMeasure);
+  emscripten::function("referenceChoices", &ReferenceChoices);
+  emscripten::function("toKelvin", &ToKelvin);
+  emscripten::function("fromKelvin", &FromKelvin);
+  emscripten::function("psychrometricChart", &PsychrometricChart);
 }
 
 }  // namespace

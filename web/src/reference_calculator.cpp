@@ -1,0 +1,153 @@
+#include "web/src/reference_calculator.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <optional>
+
+#include "reference/reference.h"
+
+namespace humix::web {
+
+namespace {
+
+namespace ref = humix::reference;
+
+constexpr double kCelsiusZeroK = 273.15;  // K at 0 °C
+constexpr double kChartMarginC = 5;       // °C beyond the lowest and highest point
+constexpr double kChartStepC = 5;         // the axis ends are multiples of this, °C
+
+// Looks name up with byName unless it is empty (the model's default stays); false with the
+// reason for an unknown name.
+template <class TLookup, class TApply>
+bool ApplyOption(const std::string& name, TLookup byName, TApply apply, const char* unknown,
+                 std::string& error) {
+  if (name.empty()) return true;
+  const auto found = byName(name);
+  if (!found) {
+    error = unknown;
+    return false;
+  }
+  apply(*found);
+  return true;
+}
+
+// The model for the input's option names; nullopt with the reason for an unknown name.
+std::optional<ref::TModel> ModelOf(const TReferenceInput& input, std::string& error) {
+  ref::TModel model;
+  const bool known =
+      ApplyOption(
+          input.Formulation, ref::FormulationByName,
+          [&](ref::TFormulation f) { model.Formulation = f; }, "an unknown formulation", error) &&
+      ApplyOption(
+          input.Enhancement, ref::EnhancementByName,
+          [&](ref::TEnhancement e) { model.Enhancement = e; }, "an unknown enhancement factor",
+          error) &&
+      ApplyOption(
+          input.Gas, ref::GasByName,
+          [&](const ref::TGas& gas) {
+            model.GasMolarMass = gas.MolarMass;
+            model.GasIsAir = gas.Name == "air";
+          },
+          "an unknown gas", error) &&
+      ApplyOption(
+          input.Bulb, ref::BulbByName, [&](ref::TBulb b) { model.Bulb = b; }, "an unknown bulb",
+          error);
+  if (!known) return std::nullopt;
+  return model;
+}
+
+ref::TResult ConvertAtState(const ref::TModel& model, ref::TMeasure from, double value,
+                            ref::TMeasure to, double temperatureK, double pressurePa) {
+  const ref::TStateT<double> state{temperatureK, pressurePa};
+  return ref::Convert(from, value, state, to, state, model);
+}
+
+double FloorToStep(double c) {
+  return std::floor(c / kChartStepC) * kChartStepC;
+}
+
+double CeilToStep(double c) {
+  return std::ceil(c / kChartStepC) * kChartStepC;
+}
+
+}  // namespace
+
+std::vector<TMeasureValue> EveryMeasure(const TReferenceInput& input) {
+  std::vector<TMeasureValue> rows;
+  std::string error;
+  const std::optional<ref::TModel> model = ModelOf(input, error);
+  const std::optional<ref::TMeasure> from = ref::MeasureByName(input.Measure);
+  if (model && !from) error = "an unknown measure";
+  for (int i = 0; i < ref::kMeasureCount; ++i) {
+    const auto to = static_cast<ref::TMeasure>(i);
+    TMeasureValue row;
+    row.Measure = std::string(ref::MeasureName(to));
+    row.Unit = std::string(ref::MeasureUnit(to));
+    if (model && from) {
+      const ref::TResult result =
+          ConvertAtState(*model, *from, input.Value, to, input.TemperatureK, input.PressurePa);
+      row.Ok = result.Ok;
+      row.Value = result.Value;
+      row.Warnings = result.Warnings;
+      row.Error = result.Error;
+    } else {
+      row.Error = error;
+    }
+    rows.push_back(std::move(row));
+  }
+  return rows;
+}
+
+TPsychrometricChart PsychrometricChart(const TReferenceInput& input, int points) {
+  TPsychrometricChart chart;
+  const std::optional<ref::TModel> model = ModelOf(input, chart.Error);
+  const std::optional<ref::TMeasure> from = ref::MeasureByName(input.Measure);
+  if (!model) return chart;
+  if (!from) {
+    chart.Error = "an unknown measure";
+    return chart;
+  }
+  const double tK = input.TemperatureK;
+  const double pPa = input.PressurePa;
+  auto at = [&](ref::TMeasure to) {
+    return ConvertAtState(*model, *from, input.Value, to, tK, pPa);
+  };
+  const ref::TResult massRatio = at(ref::TMeasure::rmMassRatio);
+  const ref::TResult dewPoint = at(ref::TMeasure::rmDewPoint);
+  const ref::TResult wetBulb = at(ref::TMeasure::rmWetBulb);
+  for (const ref::TResult* r : {&massRatio, &dewPoint, &wetBulb}) {
+    if (!r->Ok) {
+      chart.Error = r->Error;
+      return chart;
+    }
+  }
+  chart.StateK = tK;
+  chart.StateMassRatio = massRatio.Value;
+  chart.DewPointK = dewPoint.Value;
+  chart.WetBulbK = wetBulb.Value;
+  const ref::TResult wetBulbRatio = ConvertAtState(*model, ref::TMeasure::rmRhWater, 100,
+                                                   ref::TMeasure::rmMassRatio, wetBulb.Value, pPa);
+  chart.WetBulbMassRatio =
+      wetBulbRatio.Ok ? wetBulbRatio.Value : std::numeric_limits<double>::quiet_NaN();
+
+  const double lowC = std::min({tK, dewPoint.Value, wetBulb.Value}) - kCelsiusZeroK;
+  const double highC = std::max({tK, dewPoint.Value, wetBulb.Value}) - kCelsiusZeroK;
+  chart.LowK = FloorToStep(lowC - kChartMarginC) + kCelsiusZeroK;
+  chart.HighK = CeilToStep(highC + kChartMarginC) + kCelsiusZeroK;
+  points = std::max(points, 2);
+  for (int i = 0; i < points; ++i) {
+    chart.TemperaturesK.push_back(chart.LowK + (chart.HighK - chart.LowK) * i / (points - 1));
+  }
+  for (int curve = 1; curve <= kChartCurveCount; ++curve) {
+    for (const double t : chart.TemperaturesK) {
+      const ref::TResult r = ConvertAtState(*model, ref::TMeasure::rmRhWater, 10.0 * curve,
+                                            ref::TMeasure::rmMassRatio, t, pPa);
+      chart.MassRatioCurves.push_back(r.Ok ? r.Value : std::numeric_limits<double>::quiet_NaN());
+    }
+  }
+  chart.Ok = true;
+  return chart;
+}
+
+}  // namespace humix::web
