@@ -122,30 +122,43 @@ ConvertFields(const py::sequence& names, const py::sequence& fields) {
   return {std::move(conversion.Result), std::move(errors), result.Code, result.Value};
 }
 
-// Every element's number and status code, computed on `threads` threads without the GIL.
-std::pair<py::array_t<double>, py::array_t<std::uint8_t>> ConvertFieldsArray(
-    const py::sequence& names, const py::sequence& fields, std::size_t count, unsigned threads) {
+// Every element's number and status code, computed on `threads` threads without the GIL, and
+// when `texts` is true also the converter's result texts (an object array of str; empty for an
+// element whose fields do not read), made into Python objects once the threads are done.
+py::tuple ConvertFieldsArray(const py::sequence& names, const py::sequence& fields,
+                             std::size_t count, unsigned threads, bool texts) {
   const TCallFields call(names, fields, count);
   py::array_t<double> values(static_cast<py::ssize_t>(count));
   py::array_t<std::uint8_t> codes(static_cast<py::ssize_t>(count));
   double* valueData = values.mutable_data();
   std::uint8_t* codeData = codes.mutable_data();
+  std::vector<std::string> resultTexts(texts ? count : 0);
   {
     py::gil_scoped_release released;
     ParallelFor(count, threads, [&](std::size_t begin, std::size_t end) {
       std::vector<TNumberBuffer> scalarBuffers;
       std::vector<TNumberBuffer> buffers;
-      cli::TFieldTexts texts = call.Defaults();
-      call.Fill(0, true, false, texts, scalarBuffers);
+      cli::TFieldTexts fieldTexts = call.Defaults();
+      call.Fill(0, true, false, fieldTexts, scalarBuffers);
       for (std::size_t i = begin; i < end; ++i) {
-        call.Fill(i, false, true, texts, buffers);
-        const TElementResult result = ElementResult(ConvertTexts(texts));
+        call.Fill(i, false, true, fieldTexts, buffers);
+        cli::TFieldConversion conversion = ConvertTexts(fieldTexts);
+        const TElementResult result = ElementResult(conversion);
         valueData[i] = result.Value;
         codeData[i] = result.Code;
+        if (texts) resultTexts[i] = std::move(conversion.Result);
       }
     });
   }
-  return {std::move(values), std::move(codes)};
+  if (!texts) return py::make_tuple(std::move(values), std::move(codes));
+  py::array textArray(py::dtype("O"), std::vector<py::ssize_t>{static_cast<py::ssize_t>(count)});
+  auto** objects = static_cast<PyObject**>(textArray.mutable_data());
+  for (std::size_t i = 0; i < count; ++i) {
+    py::str text(resultTexts[i]);
+    Py_XDECREF(objects[i]);
+    objects[i] = text.release().ptr();
+  }
+  return py::make_tuple(std::move(values), std::move(codes), std::move(textArray));
 }
 
 }  // namespace
@@ -157,12 +170,12 @@ void BindConversion(py::module_& module) {
              "have the converter's defaults. Returns (result text, [(field name, message) of\n"
              "every field that does not read], status code, number or NaN).");
   module.def("convert_fields_array", &ConvertFieldsArray, py::arg("names"), py::arg("fields"),
-             py::arg("count"), py::arg("threads"),
+             py::arg("count"), py::arg("threads"), py::arg("texts") = false,
              "Converts count elements: each field a scalar or a one-dimensional float64, int64\n"
              "or object array of count elements. Returns the float64 numbers (NaN where there\n"
              "is none) and the uint8 status codes (0 ok, 1 out of range, 2 error, 3 a field\n"
-             "that does not read). Runs on `threads` threads (0: every logical CPU) without\n"
-             "the GIL.");
+             "that does not read); with texts=True also an object array of the result texts.\n"
+             "Runs on `threads` threads (0: every logical CPU) without the GIL.");
 }
 
 }  // namespace humix::python

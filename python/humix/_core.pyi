@@ -1,4 +1,4 @@
-from typing import List, Sequence, Tuple, Union
+from typing import Any, List, Sequence, Tuple, Union
 
 import numpy as np
 import numpy.typing as npt
@@ -8,5 +8,5 @@ _Field = Union[_Scalar, npt.NDArray[np.float64], npt.NDArray[np.int64], npt.NDAr
 
 def convert_fields(names: Sequence[str], fields: Sequence[_Scalar]
                    ) -> Tuple[str, List[Tuple[str, str]], int, float]: ...
-def convert_fields_array(names: Sequence[str], fields: Sequence[_Field], count: int, threads: int
-                         ) -> Tuple[npt.NDArray[np.float64], npt.NDArray[np.uint8]]: ...
+def convert_fields_array(names: Sequence[str], fields: Sequence[_Field], count: int, threads: int,
+                         texts: bool = ...) -> Tuple[npt.NDArray[Any], ...]: ...

@@ -28,7 +28,7 @@ _ARGUMENTS["from"] = "from_"
 
 
 def convert(from_, value, to, *, t_in="20", t_out="20", p_in="1", p_in_unit="atm", p_out="1",
-            p_out_unit="atm", formula="goff-gratch", status=False, threads=None):
+            p_out_unit="atm", formula="goff-gratch", status=False, text=False, threads=None):
     """Convert a humidity with the classic model, as the window and ``humix-convert`` do.
 
     With scalar arguments, returns exactly the text that ``humix-convert`` prints for the same
@@ -64,11 +64,13 @@ def convert(from_, value, to, *, t_in="20", t_out="20", p_in="1", p_in_unit="atm
     arguments broadcast together as NumPy broadcasts, and the result is a float64 array of the
     broadcast shape (a Series with the index of the first Series argument): the number of
     each conversion, rounded to three decimals as its text, NaN where a conversion gives no
-    number. With ``status=True`` the result is a pair ``(values, status)``, status holding for
-    each element ``"ok"``, ``"out-of-range"`` (``"Вне диапазона"``), ``"error"``
-    (``"Ошибка"``) or ``"bad-value"`` (a field that does not read). The array form stops each
-    search at the first step that moves neither end, with the same results as the full 1000
-    steps; it runs without the GIL on ``threads`` threads (None: every logical CPU).
+    number. With ``text=True`` it holds the converter's texts instead (an object array of str,
+    ``""`` where a field does not read). With ``status=True`` the result is a pair
+    ``(result, status)``, status holding for each element ``"ok"``, ``"out-of-range"``
+    (``"Вне диапазона"``), ``"error"`` (``"Ошибка"``) or ``"bad-value"`` (a field that does not
+    read). The array form stops each search at the first step that moves neither end, with
+    the same results as the full 1000 steps; it runs without the GIL on ``threads`` threads
+    (None: every logical CPU).
 
     Raises ConversionError (scalar form) when a field does not read, with the converter's
     message for each such field.
@@ -80,15 +82,16 @@ def convert(from_, value, to, *, t_in="20", t_out="20", p_in="1", p_in_unit="atm
     if not any(is_array(x) for x in fields):
         if status:
             raise TypeError("status=True needs the array form (an array argument)")
-        text, errors, _, _ = _core.convert_fields(_FIELDS, [scalar(x) for x in fields])
+        printed, errors, _, _ = _core.convert_fields(_FIELDS, [scalar(x) for x in fields])
         if errors:
             named = [(_ARGUMENTS[name], message) for name, message in errors]
             raise ConversionError("; ".join(f"{name}: {message}" for name, message in named), named)
-        return text
+        return printed
     call = Broadcast(fields)
-    values, codes = _core.convert_fields_array(_FIELDS, call.fields, call.count,
-                                               thread_count(threads))
-    result = call.result(values)
+    converted = _core.convert_fields_array(_FIELDS, call.fields, call.count,
+                                           thread_count(threads), text)
+    codes = converted[1]
+    result = call.result(converted[2] if text else converted[0])
     if status:
         return result, call.statuses(codes)
     return result

@@ -115,6 +115,8 @@ def test_array_form_gives_the_texts_number_and_status(fields):
     assert values.shape == status.shape == (1,)
     expected = {None: "bad-value", "Вне диапазона": "out-of-range", "Ошибка": "error"}
     assert status[0] == expected.get(text, "ok")
+    texts = classic.convert(**array_fields, text=True)
+    assert texts.dtype == object and texts.tolist() == [text or ""]
     if status[0] == "ok":
         assert values[0] == pytest.approx(float(text), rel=1e-14, abs=0)
     else:
