@@ -27,23 +27,13 @@ async function fetchJson(name) {
   return response.json();
 }
 
-// The window view's texts in language: the labels, and the lists and definitions of the desktop
-// window's sources (Russian), put into English through the window's translation where it has
-// them, else through the page's own English.
-function windowTexts(module, all, language) {
-  const labels = all[language].window;
-  const lists = module.windowListTexts();
-  const translate = (russian, fallback) =>
-    language === "ru" ? russian : (all.translations[russian] ?? fallback);
-  const english = all.en.window;
+// The window view's texts in language, with definition(index) by the window's rule: only the
+// index's low 8 bits count, and an index outside 0 to 8 gives the empty text.
+function windowTexts(all, language) {
+  const texts = all[language].window;
   return {
-    ...labels,
-    measures: lists.measures.map((text, i) => translate(text, english.measures[i])),
-    pressureUnits: lists.pressureUnits.map((text, i) => translate(text, english.pressureUnits[i])),
-    definition: (index) => {
-      const russian = module.measureDefinition(index);
-      return russian === "" ? "" : translate(russian, english.definitions[index & 0xff]);
-    },
+    ...texts,
+    definition: (index) => texts.definitions[index & 0xff] ?? "",
   };
 }
 
@@ -74,7 +64,7 @@ async function start() {
 
   window.humix = {
     language, separator,
-    window: new TWindowView(module, windowTexts(module, texts, language), separator, contact),
+    window: new TWindowView(module, windowTexts(texts, language), separator, contact),
     reference: new TReferenceView(module, page, separator),
   };
   showView(location.hash);

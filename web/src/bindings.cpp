@@ -9,8 +9,6 @@
 #include "reference/reference.h"
 
 #include "settings/formula_settings.h"
-#include "ui/list_texts.h"
-#include "ui/measure_definition.h"
 #include "web/src/classic_calculator.h"
 #include "web/src/reference_calculator.h"
 
@@ -29,23 +27,6 @@ using emscripten::val;
 
 val Text(std::string_view text) {
   return val(std::string(text));
-}
-
-// The window's list texts, the same as the desktop window's: {measures, pressureUnits}.
-val WindowListTexts() {
-  val texts = val::object();
-  val measures = val::array();
-  for (const std::string_view text : ui::kMeasureTexts) measures.call<void>("push", Text(text));
-  texts.set("measures", measures);
-  val units = val::array();
-  for (const std::string_view text : ui::kPressureUnitTexts) units.call<void>("push", Text(text));
-  texts.set("pressureUnits", units);
-  return texts;
-}
-
-// The definition shown for a measure list index, by the window's rule (low 8 bits).
-std::string MeasureDefinitionText(std::int32_t index) {
-  return std::string(ui::MeasureDefinition(index));
 }
 
 // The reference model's choices for the page's lists: names as the converter spells them.
@@ -126,8 +107,6 @@ EMSCRIPTEN_BINDINGS(humix_web) {
       .function("setFormula", &TClassicCalculator::SetFormula)
       .function("recalculate", &TClassicCalculator::Recalculate);
 
-  emscripten::function("windowListTexts", &WindowListTexts);
-  emscripten::function("measureDefinition", &MeasureDefinitionText);
   emscripten::function("formulaChoiceFromStored", &FormulaChoiceFromStored);
   emscripten::function("storedFormulaChoice", &StoredFormulaChoice);
 
