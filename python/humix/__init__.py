@@ -1,16 +1,21 @@
 """Humix: humidity conversions on the calculation core of the Humix calculator.
 
+humix.convert
+    The reference model (WMO-No. 8's definitions with today's saturation formulations, the
+    enhancement factor, carrier gases): float64 numbers, NaN where a conversion fails.
 humix.classic.convert
     The classic model, the window's and the converter's engine bit for bit: returns the
     converter's text for scalar arguments, float64 arrays for NumPy arrays and pandas Series.
-humix.ConversionError
-    A conversion that gives no result, with the reason.
+humix.ConversionError, humix.ConversionWarning
+    A conversion that gives no result, with the reason; a number that comes with a warning.
 
 Array calls broadcast their arguments, release the GIL and split large arrays over every core.
 """
 
-from . import classic
-from ._errors import ConversionError
+from . import classic, reference
+from ._errors import ConversionError, ConversionWarning
 from ._version import __version__
+from .reference import convert
 
-__all__ = ["classic", "ConversionError", "__version__"]
+__all__ = ["convert", "classic", "reference", "ConversionError", "ConversionWarning",
+           "__version__"]

@@ -1,4 +1,4 @@
-"""The exception of the package."""
+"""The exception and the warning of the package."""
 
 
 class ConversionError(ValueError):
@@ -15,3 +15,8 @@ class ConversionError(ValueError):
     def __init__(self, message, errors=()):
         super().__init__(message)
         self.errors = list(errors)
+
+
+class ConversionWarning(UserWarning):
+    """A reference conversion whose number comes with a warning: a formulation used outside its
+    range of validity, or a state supersaturated at the output (rh above 100 %)."""

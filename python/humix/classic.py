@@ -82,7 +82,7 @@ def convert(from_, value, to, *, t_in="20", t_out="20", p_in="1", p_in_unit="atm
     if not any(is_array(x) for x in fields):
         if status:
             raise TypeError("status=True needs the array form (an array argument)")
-        printed, errors, _, _ = _core.convert_fields(_FIELDS, [scalar(x) for x in fields])
+        printed, errors, *_ = _core.convert_fields(_FIELDS, [scalar(x) for x in fields])
         if errors:
             named = [(_ARGUMENTS[name], message) for name, message in errors]
             raise ConversionError("; ".join(f"{name}: {message}" for name, message in named), named)

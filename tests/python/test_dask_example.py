@@ -7,7 +7,7 @@ import sys
 
 import pytest
 
-EXAMPLE = os.path.join(os.environ.get("HUMIX_EXAMPLES", ""), "dask_convert.py")
+EXAMPLE = os.path.join(os.path.dirname(__file__), "..", "..", "examples", "dask_convert.py")
 
 
 def logger_rows(count):

@@ -1,0 +1,218 @@
+"""The reference model: WMO-No. 8's definitions with today's saturation formulations.
+
+The reference model computes in double precision in SI units after the WMO Guide to
+Instruments and Methods of Observation (WMO-No. 8), Annex 4.B, with a choice of saturation
+formulations, the enhancement factor of moist air and carrier gases other than air; 0 °C is
+273.15 K. ``humix-convert --model reference`` runs the same code.
+"""
+
+import warnings
+
+import numpy as np
+
+from . import _core
+from ._arrays import Broadcast, is_array, scalar, thread_count
+from ._errors import ConversionError, ConversionWarning
+
+__all__ = ["convert", "MEASURES", "FORMULATIONS", "ENHANCEMENTS", "PRESSURE_UNITS",
+           "TEMPERATURE_UNITS", "BULBS", "GASES"]
+
+#: The measure names and the units their values are in (temperatures in ``t_unit``, the
+#: partial pressure in ``pv_unit``).
+MEASURES = {
+    "rh-water": "%, relative humidity over water at every temperature",
+    "rh": "%, relative humidity over ice below 0 °C, over water above",
+    "dew-point": "t_unit, dew point over water",
+    "frost-point": "t_unit, frost point over ice below 0 °C, the dew point above",
+    "partial-pressure": "pv_unit, water-vapour partial pressure e' = x p",
+    "mass-conc": "g/m3, mass of water per volume of moist gas (absolute humidity)",
+    "ppmv": "umol/mol, mole fraction of water in the moist gas",
+    "ppmw": "mg/kg, mass fraction of water in the moist gas",
+    "mass-ratio": "g/kg, mass of water per mass of dry gas (mixing ratio)",
+    "specific-humidity": "g/kg, mass of water per mass of moist gas",
+    "wet-bulb": "t_unit, psychrometer wet-bulb (or ice-bulb) temperature",
+    "enthalpy": "kJ/kg, specific enthalpy of moist air per mass of dry air",
+}
+#: The saturation vapour pressure formulations (``humix-convert --list-formulas`` gives each
+#: one's source and range of validity); hardy is the default.
+FORMULATIONS = ("iapws", "hardy", "hyland-wexler", "sonntag", "murphy-koop", "goff-gratch",
+                "magnus")
+#: The enhancement factors; hardy is the default.
+ENHANCEMENTS = ("none", "wmo", "hardy")
+#: The pressure units (any case), and the classic model's names kgf-cm2, mmhg, mbar, kpa, atm.
+PRESSURE_UNITS = ("Pa", "hPa", "kPa", "MPa", "mbar", "bar", "atm", "mmHg", "inHg", "psi",
+                  "kgf/cm2")
+#: The temperature units: degrees Celsius (the default), kelvin, degrees Fahrenheit.
+TEMPERATURE_UNITS = ("c", "k", "f")
+#: The psychrometer bulbs: auto (ice below 0 °C, the default), water, ice.
+BULBS = ("auto", "water", "ice")
+#: The carrier gases by name (or formula); a molar mass in g/mol is accepted too.
+GASES = ("air", "nitrogen", "oxygen", "argon", "carbon-dioxide", "methane", "hydrogen", "helium",
+         "sulfur-hexafluoride")
+
+# The converter's field names, in the order of convert's arguments after the measures.
+_OPTIONAL_FIELDS = ("t-in", "t-out", "p-in", "p-in-unit", "p-out", "p-out-unit", "formula",
+                    "enhancement", "gas", "t-unit", "pv-unit", "psychrometer-coefficient", "bulb",
+                    "digits")
+_ARGUMENTS = {name: name.replace("-", "_") for name in ("value", "to") + _OPTIONAL_FIELDS}
+_ARGUMENTS["from"] = "from_"
+
+# The status code's low bits and its warning flags (the core's).
+_CODE_KIND = 0x0F
+_CODE_ERROR = 2
+_CODE_BAD_VALUE = 3
+_WARNING_FLAGS = {"outside-validity": 0x10, "supersaturated": 0x20}
+
+
+def _element_fields(call, flat_index):
+    """The scalar fields of one element of an array call."""
+    return [scalar(field[flat_index]) if isinstance(field, np.ndarray) else field
+            for field in call.fields]
+
+
+def _failure(names, fields):
+    """The ConversionError of one conversion that gives no number."""
+    _, errors, _, _, word, message = _core.convert_fields(names, fields)
+    if errors:
+        named = [(_ARGUMENTS[name], text) for name, text in errors]
+        return ConversionError("; ".join(f"{name}: {text}" for name, text in named), named)
+    reason = word[len("error("):-1] if word.startswith("error(") else message
+    return ConversionError(reason)
+
+
+def _warning_texts(word, message):
+    """{warning name: its text} from a status word ("outside-validity+supersaturated") and the
+    converter's message, which gives the texts in the same order."""
+    texts = [text.removeprefix("warning: ") for text in message.split("; ")]
+    return dict(zip(word.split("+"), texts))
+
+
+def _warn(codes, call_fields, names, shape, stacklevel):
+    """One warning per kind that occurs among the codes, with how many elements it concerns."""
+    for name, flag in _WARNING_FLAGS.items():
+        flagged = np.flatnonzero(codes & flag)
+        if flagged.size == 0:
+            continue
+        fields = call_fields(int(flagged[0]))
+        _, _, _, _, word, message = _core.convert_fields(names, fields)
+        text = _warning_texts(word, message).get(name, name)
+        if shape is not None:
+            text += f" ({flagged.size} of {codes.size} elements)"
+        warnings.warn(text, ConversionWarning, stacklevel=stacklevel + 1)
+
+
+def convert(value, from_, to, *, t_in=None, t_out=None, p_in=None, p_in_unit=None, p_out=None,
+            p_out_unit=None, formula=None, enhancement=None, gas=None, t_unit=None, pv_unit=None,
+            psychrometer_coefficient=None, bulb=None, digits=None, errors="nan", status=False,
+            text=False, threads=None):
+    """Convert a humidity with the reference model, as ``humix-convert --model reference`` does.
+
+    Returns the value of the output measure as a float (in its unit: temperatures in
+    ``t_unit``, the partial pressure in ``pv_unit``), NaN when the conversion has no result.
+
+    >>> round(convert(50, "rh-water", "dew-point"), 3)
+    9.276
+
+    Fields (the converter's options without ``--``, with ``_`` for ``-``); None, the default of
+    each, gives the converter's default:
+
+    value
+        The input value in the unit of the input measure.
+    from_, to
+        The input and output measure: ``rh-water`` (%), ``rh`` (%, over ice below 0 °C),
+        ``dew-point``, ``frost-point`` (``t_unit``), ``partial-pressure`` (``pv_unit``),
+        ``mass-conc`` (g/m3), ``ppmv`` (umol/mol), ``ppmw`` (mg/kg), ``mass-ratio`` (g/kg dry
+        gas), ``specific-humidity`` (g/kg), ``wet-bulb`` (``t_unit``), ``enthalpy`` (kJ/kg
+        dry air); see MEASURES.
+    t_in, t_out
+        The input and output temperature in ``t_unit`` (default 20 °C whatever ``t_unit``).
+    p_in, p_out
+        The input and output total pressure (default 1), in the unit
+    p_in_unit, p_out_unit
+        Pa, hPa, kPa, MPa, mbar, bar, atm (the default), mmHg, inHg, psi, kgf/cm2 (any case;
+        also the classic model's kgf-cm2, mmhg, mbar, kpa, atm).
+    formula
+        The saturation formulation: iapws, hardy (the default), hyland-wexler, sonntag,
+        murphy-koop, goff-gratch, magnus.
+    enhancement
+        The enhancement factor: none, wmo or hardy (the default).
+    gas
+        The carrier gas: air (the default), nitrogen, oxygen, argon, carbon-dioxide, methane,
+        hydrogen, helium, sulfur-hexafluoride (or N2, O2, ...), or its molar mass in g/mol.
+    t_unit
+        The unit of the temperatures and of the dew, frost and wet-bulb points: c (the
+        default), k or f.
+    pv_unit
+        The unit of the partial pressure (default hPa): one of the pressure units.
+    psychrometer_coefficient
+        The psychrometer coefficient A, 1/K (default auto: 6.62e-4 for a water bulb, 5.83e-4
+        for an ice bulb).
+    bulb
+        The psychrometer bulb: water, ice or auto (the default: ice below 0 °C).
+    digits
+        The significant digits of the texts that ``text=True`` gives, 1 to 17 (default 6);
+        the numbers are never rounded.
+
+    Each field is a text as the converter reads it or a number (a float at its exact binary
+    value). Any field may be a NumPy array, a pandas Series, a list or a tuple: the arguments
+    broadcast together as NumPy broadcasts and the result is a float64 array of the broadcast
+    shape (a Series with the index of the first Series argument), computed without the GIL
+    on ``threads`` threads (None: every logical CPU).
+
+    errors
+        ``"nan"`` (the default): a conversion that fails, or whose fields do not read, gives
+        NaN. ``"raise"``: raise ConversionError with the reason of the first one instead
+        (``"a mole fraction of 1 or more"``, or the converter's message for each field that
+        does not read).
+    status
+        True: return ``(result, status)``, status holding the converter's status word for
+        each element: ``"ok"``, ``"outside-validity"``, ``"supersaturated"``,
+        ``"outside-validity+supersaturated"``, ``"error(REASON)"``, or ``"bad-value"`` for
+        fields that do not read.
+    text
+        True: the result holds the converter's texts with ``digits`` significant digits
+        (``""`` where there is no number) instead of numbers.
+
+    A result computed with a formulation outside its range of validity, or supersaturated at
+    the output state (rh above 100 %), is a number with a warning: a ConversionWarning through
+    Python's warnings module, one per kind and call (``warnings.simplefilter("error",
+    humix.ConversionWarning)`` makes it an error).
+    """
+    if errors not in ("nan", "raise"):
+        raise ValueError('errors must be "nan" or "raise"')
+    optional = (t_in, t_out, p_in, p_in_unit, p_out, p_out_unit, formula, enhancement, gas,
+                t_unit, pv_unit, psychrometer_coefficient, bulb, digits)
+    names = ["model", "value", "from", "to"]
+    fields = ["reference", value, from_, to]
+    for name, argument in zip(_OPTIONAL_FIELDS, optional):
+        if argument is not None:
+            names.append(name)
+            fields.append(argument)
+    if not any(is_array(x) for x in fields):
+        fields = [scalar(x) for x in fields]
+        printed, _, code, number, word, message = _core.convert_fields(names, fields)
+        if code & _CODE_KIND:
+            if errors == "raise":
+                raise _failure(names, fields)
+            word = word or "bad-value"
+        for name, warning in _warning_texts(word, message).items():
+            if name in _WARNING_FLAGS:
+                warnings.warn(warning, ConversionWarning, stacklevel=2)
+        result = printed if text else number
+        return (result, word) if status else result
+    call = Broadcast(fields)
+    numbers, codes, texts, words = _core.convert_fields_array(
+        names, call.fields, call.count, thread_count(threads), text, status)
+    failed = np.flatnonzero(codes & _CODE_KIND)
+    if errors == "raise" and failed.size:
+        first = int(failed[0])
+        failure = _failure(names, _element_fields(call, first))
+        where = np.unravel_index(first, call.shape)
+        where = int(where[0]) if len(where) == 1 else tuple(int(i) for i in where)
+        raise ConversionError(f"element {where}: {failure}", failure.errors)
+    _warn(codes, lambda i: _element_fields(call, i), names, call.shape, stacklevel=2)
+    result = call.result(texts if text else numbers)
+    if not status:
+        return result
+    words[(codes & _CODE_KIND) == _CODE_BAD_VALUE] = "bad-value"
+    return result, call.result(words, name="status")
