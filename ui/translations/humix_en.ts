@@ -2,6 +2,47 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="ru_RU">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Использование: %1 [параметры]
+Окно метрологического калькулятора влажности: пересчёт влажности газа из одной
+величины в другую при заданных температуре и давлении.
+
+Параметры:
+  -h, --help     показать эту справку и выйти
+  -v, --version  показать версию программы и выйти
+
+Принимаются и стандартные параметры Qt, например -platform.
+Выбор формулы хранится в файле Humix.ini в текущей папке.
+</source>
+        <translation>Usage: %1 [options]
+The window of a metrological humidity calculator: converts the humidity of a gas from
+one measure to another at given temperatures and pressures.
+
+Options:
+  -h, --help     show this help and exit
+  -v, --version  show the program&apos;s version and exit
+
+Qt&apos;s standard options, such as -platform, are accepted too.
+The formula choice is kept in the file Humix.ini in the current folder.
+</translation>
+    </message>
+    <message>
+        <source>Справка: %1 --help
+</source>
+        <translation>Help: %1 --help
+</translation>
+    </message>
+    <message>
+        <source>неизвестный параметр «%1»</source>
+        <translation>unknown option &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>лишний аргумент «%1»</source>
+        <translation>unexpected argument &apos;%1&apos;</translation>
+    </message>
+</context>
+<context>
     <name>MeasureDefinition</name>
     <message>
         <source>Относительная влажность воздуха - это отношение мольной доли влаги в газе к мольной доле насыщенного водяного пара над водой (льдом) при том же значении температуры и давления.</source>
