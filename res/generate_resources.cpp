@@ -1,5 +1,7 @@
 // Draws the program's pictures from the mark's design and writes them into a folder:
 //   KALIDRON.bmp                          the logo, 60 × 60, 8 bits per pixel, 32 colours
+//   KALIDRON@2x.bmp                       the logo for a device pixel ratio of 2: 120 × 120, the
+//                                         same design, colours and format
 //   MAINICON.png                          the window icon, 256 × 256
 //   icons/hicolor/NxN/apps/humix.png      the desktop icon at every size N named on the command
 //   line
@@ -22,6 +24,7 @@
 namespace {
 
 constexpr int kLogoSize = 60;                // pixels, side of the logo
+constexpr int kLogoHiDpiRatio = 2;           // device pixels per logo pixel of the larger logo
 constexpr std::int32_t kLogoDensity = 2834;  // pixels per metre, both ways (72 dpi)
 constexpr int kLogoColours = 32;             // entries of the logo's colour table
 constexpr int kRampSteps = 10;               // steps between two of the mark's colours
@@ -58,21 +61,25 @@ std::vector<QRgb> LogoPalette() {
   return palette;
 }
 
-QImage DrawLogo() {
-  QImage logo(kLogoSize, kLogoSize, QImage::Format_RGB32);
+// The logo at ratio device pixels per logo pixel: side kLogoSize * ratio.
+QImage DrawLogo(int ratio) {
+  const int side = kLogoSize * ratio;
+  QImage logo(side, side, QImage::Format_RGB32);
   logo.fill(humix::res::kMarkWhite);
   QPainter painter(&logo);
-  painter.scale(kLogoSize / humix::res::kMarkDesignSize, kLogoSize / humix::res::kMarkDesignSize);
+  painter.scale(side / humix::res::kMarkDesignSize, side / humix::res::kMarkDesignSize);
   humix::res::DrawMark(painter);
   return logo;
 }
 
-humix::res::IndexedBitmap LogoBitmap() {
-  humix::res::IndexedBitmap bitmap = humix::res::QuantizeToPalette(DrawLogo(), LogoPalette());
-  // The outermost ring of pixels is white (index 0) whatever the design does near the border.
+humix::res::IndexedBitmap LogoBitmap(int ratio) {
+  humix::res::IndexedBitmap bitmap = humix::res::QuantizeToPalette(DrawLogo(ratio), LogoPalette());
+  // The outermost ring of logo pixels (ratio device pixels wide) is white (index 0) whatever the
+  // design does near the border.
+  const auto inRing = [ratio](int i, int side) { return i < ratio || i >= side - ratio; };
   for (int y = 0; y < bitmap.height; ++y) {
     for (int x = 0; x < bitmap.width; ++x) {
-      if (x == 0 || y == 0 || x == bitmap.width - 1 || y == bitmap.height - 1) {
+      if (inRing(x, bitmap.width) || inRing(y, bitmap.height)) {
         bitmap.pixels[static_cast<std::size_t>(y) * bitmap.width + x] = 0;
       }
     }
@@ -123,8 +130,13 @@ int main(int argc, char** argv) {
   }
 
   const QString logoPath = out.filePath(QStringLiteral("KALIDRON.bmp"));
-  if (!WriteFile(logoPath, humix::res::EncodeBitmapFile(LogoBitmap(), kLogoDensity))) {
+  if (!WriteFile(logoPath, humix::res::EncodeBitmapFile(LogoBitmap(1), kLogoDensity))) {
     return Fail(logoPath);
+  }
+  const QString hiDpiLogoPath = out.filePath(QStringLiteral("KALIDRON@2x.bmp"));
+  if (!WriteFile(hiDpiLogoPath, humix::res::EncodeBitmapFile(LogoBitmap(kLogoHiDpiRatio),
+                                                             kLogoDensity * kLogoHiDpiRatio))) {
+    return Fail(hiDpiLogoPath);
   }
   const QString mainIconPath = out.filePath(QStringLiteral("MAINICON.png"));
   if (!WritePng(mainIconPath, DrawIcon(kMainIconSize))) {

@@ -1,4 +1,5 @@
-// The program's built-in pictures: the logo bitmap ":/KALIDRON" and the window icon ":/MAINICON".
+// The program's built-in pictures: the logo bitmap ":/KALIDRON" (60 × 60), the same logo for a
+// device pixel ratio of 2 ":/KALIDRON@2x" (120 × 120) and the window icon ":/MAINICON".
 #pragma once
 
 namespace humix::res {

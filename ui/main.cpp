@@ -21,6 +21,7 @@ int main(int argc, char* argv[]) {
     std::fprintf(stderr, "humix: %s\n", error.what());
     return kCannotStartStatus;
   }
+  humix::ui::PrepareScreenScaling();
   QApplication application(argc, argv);
   // Ties the window to its desktop entry on desktops that match by it (Wayland).
   QGuiApplication::setDesktopFileName(QStringLiteral("com.example.Humix"));

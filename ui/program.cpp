@@ -8,6 +8,10 @@
 
 namespace humix::ui {
 
+void PrepareScreenScaling() {
+  QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
+}
+
 int RunProgram() {
   res::InitResources();
   UseLanguage(InterfaceLanguage());

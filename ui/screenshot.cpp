@@ -2,6 +2,8 @@
 // Usage: humix_screenshot OUT.png [INPUT_MEASURE [OUTPUT_MEASURE]]
 // The measures, 0 to 8, are chosen after start-up as a user would choose them. It runs in a fresh
 // temporary directory, so that no settings file changes the picture (Goff-Gratch is checked).
+// The language follows the locale as in the program; the screen's scale, the platform's (for
+// instance offscreen:configfile=FILE with a screen's logicalDpi), rounded as in the program.
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -11,10 +13,12 @@
 
 #include "res/resources.h"
 #include "ui/main_window.h"
+#include "ui/program.h"
 #include "ui/selection_rules.h"
 #include "ui/translation.h"
 
 int main(int argc, char* argv[]) {
+  humix::ui::PrepareScreenScaling();  // as the program does
   QApplication application(argc, argv);
   const QStringList args = QApplication::arguments();
   if (args.size() < 2) {

@@ -9,6 +9,7 @@
 #include <QImageReader>
 #include <QtTest>
 
+#include <cmath>
 #include <cstdint>
 #include <set>
 
@@ -71,6 +72,7 @@ class ResourcesTest : public QObject {
   void logoBorderIsWhite();
   void logoStandsUpright();
   void logoReadByQt();
+  void hiDpiLogoIsTheSameDesignAtTwiceTheSize();
   void windowIcon();
   void desktopIcons_data();
   void desktopIcons();
@@ -164,6 +166,53 @@ void ResourcesTest::logoReadByQt() {
       QCOMPARE(logo.pixel(x, y), raw.Colour(x, y));
     }
   }
+}
+
+// The logo for a device pixel ratio of 2: 120 × 120 in the same 8-bit format and colour table,
+// a white ring two pixels wide, and, averaged over 2 × 2 blocks, the 60-pixel logo again.
+void ResourcesTest::hiDpiLogoIsTheSameDesignAtTwiceTheSize() {
+  const QString path = QStringLiteral(":/KALIDRON@2x");
+  const QByteArray bytes = ReadAll(path);
+  QCOMPARE(bytes.size(), kPixelOffset + 120 * 120);
+  QCOMPARE(ReadLE(bytes, kFileHeaderSize + 4, 4), 120u);    // width
+  QCOMPARE(ReadLE(bytes, kFileHeaderSize + 8, 4), 120u);    // height, bottom-up
+  QCOMPARE(ReadLE(bytes, kFileHeaderSize + 14, 2), 8u);     // bits per pixel
+  QCOMPARE(ReadLE(bytes, kFileHeaderSize + 24, 4), 5668u);  // pixels per metre: 144 dpi
+  const QByteArray small = ReadAll(Logo());
+  QCOMPARE(bytes.mid(kPaletteOffset, kPaletteEntries * 4),
+           small.mid(kPaletteOffset, kPaletteEntries * 4));
+
+  const QImage large = QImage(path).convertToFormat(QImage::Format_RGB32);
+  const QImage logo = QImage(Logo()).convertToFormat(QImage::Format_RGB32);
+  QCOMPARE(large.size(), QSize(120, 120));
+  for (int i = 0; i < 120; ++i) {
+    for (const QPoint p : {QPoint(i, 0), QPoint(i, 1), QPoint(i, 118), QPoint(i, 119), QPoint(0, i),
+                           QPoint(1, i), QPoint(118, i), QPoint(119, i)}) {
+      QVERIFY2(large.pixel(p) == qRgb(255, 255, 255),
+               qPrintable(QStringLiteral("ring pixel (%1, %2)").arg(p.x()).arg(p.y())));
+    }
+  }
+  // Mean difference per channel between the 60-pixel logo and the large one's 2 × 2 averages:
+  // the antialiased edges differ a little, a shifted, turned or other picture a lot.
+  double difference = 0;
+  for (int y = 0; y < 60; ++y) {
+    for (int x = 0; x < 60; ++x) {
+      const QRgb a = logo.pixel(x, y);
+      int r = 0;
+      int g = 0;
+      int b = 0;
+      for (const QPoint d : {QPoint(0, 0), QPoint(1, 0), QPoint(0, 1), QPoint(1, 1)}) {
+        const QRgb c = large.pixel(QPoint(2 * x, 2 * y) + d);
+        r += qRed(c);
+        g += qGreen(c);
+        b += qBlue(c);
+      }
+      difference += std::abs(r / 4.0 - qRed(a)) + std::abs(g / 4.0 - qGreen(a)) +
+                    std::abs(b / 4.0 - qBlue(a));
+    }
+  }
+  difference /= 60.0 * 60.0 * 3.0;
+  QVERIFY2(difference < 2.0, qPrintable(QString::number(difference)));
 }
 
 void ResourcesTest::windowIcon() {

@@ -1,10 +1,14 @@
 // The painted window, pixel by pixel: the bands framed in black and white inside, the green gaps
-// between them, and the logo in its box.
+// between them, and the logo in its box. The same checks run on a screen of scale 1 and on
+// desktops scaled to 150 % and 200 %, where the program rounds the scale to a whole number of
+// device pixels per pixel: every pixel named below is then a whole square of device pixels.
 #include <QApplication>
 #include <QImage>
 #include <QTest>
+#include <cmath>
 
 #include "res/resources.h"
+#include "ui/program.h"
 #include "window_fixture.h"
 
 using namespace humix::ui;
@@ -26,19 +30,37 @@ QImage GrabForm(TWindowFixture& f) {
   return f.Window().Form->grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
-// The first pixel of the line from..to (inclusive, horizontal or vertical) that is not color,
-// as "x,y", or an empty text.
+// Device pixels per pixel of a grabbed image.
+int Ratio(const QImage& image) {
+  return static_cast<int>(std::lround(image.devicePixelRatio()));
+}
+
+// The first pixel of the line from..to (inclusive, horizontal or vertical, in pixels) of which
+// some device pixel is not color, as "x,y", or an empty text.
 QString FirstOther(const QImage& image, QPoint from, QPoint to, const QColor& color) {
+  const int ratio = Ratio(image);
   const QPoint step((to.x() > from.x()) - (to.x() < from.x()),
                     (to.y() > from.y()) - (to.y() < from.y()));
   for (QPoint p = from;; p += step) {
-    if (image.pixelColor(p) != color) {
-      return QStringLiteral("%1,%2").arg(p.x()).arg(p.y());
+    for (int dy = 0; dy < ratio; ++dy) {
+      for (int dx = 0; dx < ratio; ++dx) {
+        if (image.pixelColor(p * ratio + QPoint(dx, dy)) != color) {
+          return QStringLiteral("%1,%2").arg(p.x()).arg(p.y());
+        }
+      }
     }
     if (p == to) {
       return {};
     }
   }
+}
+
+// The device pixels of rect (in pixels) of a grabbed image.
+QImage DeviceCopy(const QImage& image, const QRect& rect) {
+  const int ratio = Ratio(image);
+  QImage copy = image.copy(QRect(rect.topLeft() * ratio, rect.size() * ratio));
+  copy.setDevicePixelRatio(1.0);
+  return copy;
 }
 
 }  // namespace
@@ -47,6 +69,7 @@ class WindowPixelsTest : public QObject {
   Q_OBJECT
 
  private slots:
+  void ratioIsWhole();
   void lines_data();
   void lines();
   void logoIsDrawnAtFiveFiveUnscaled();
@@ -54,6 +77,15 @@ class WindowPixelsTest : public QObject {
   void focusedListShowsItsTextHighlighted_data();
   void focusedListShowsItsTextHighlighted();
 };
+
+// A scale of 1.5 is drawn at 2: a one-pixel line never falls on a device pixel and a half.
+void WindowPixelsTest::ratioIsWhole() {
+  TWindowFixture f;
+  const QImage image = GrabForm(f);
+  const qreal ratio = image.devicePixelRatio();
+  QCOMPARE(ratio, std::round(ratio));
+  QCOMPARE(image.size(), QSize(551, 294) * Ratio(image));
+}
 
 void WindowPixelsTest::lines_data() {
   QTest::addColumn<QPoint>("from");
@@ -101,17 +133,24 @@ void WindowPixelsTest::lines() {
   QFETCH(QColor, color);
   TWindowFixture f;
   const QImage image = GrabForm(f);
-  QCOMPARE(image.size(), QSize(551, 294));
+  QCOMPARE(image.size(), QSize(551, 294) * Ratio(image));
   QCOMPARE(FirstOther(image, from, to, color), QString());
 }
 
+// At ratio 1 the 60-pixel bitmap, at ratio 2 the 120-pixel one, each device pixel for device pixel.
 void WindowPixelsTest::logoIsDrawnAtFiveFiveUnscaled() {
   TWindowFixture f;
   const QImage image = GrabForm(f);
-  const QImage logo = QImage(QStringLiteral(":/KALIDRON")).convertToFormat(QImage::Format_RGB32);
-  QCOMPARE(logo.size(), QSize(60, 60));
+  const int ratio = Ratio(image);
+  QVERIFY(ratio == 1 || ratio == 2);
+  const QImage logo =
+      QImage(ratio == 1 ? QStringLiteral(":/KALIDRON") : QStringLiteral(":/KALIDRON@2x"))
+          .convertToFormat(QImage::Format_RGB32);
+  QCOMPARE(logo.size(), QSize(60, 60) * ratio);
+  QImage logoPixels = logo;
+  logoPixels.setDevicePixelRatio(1.0);  // compared device pixel for device pixel
   const QPoint origin = f.Window().LogoBox->pos() + QPoint(5, 5);
-  QCOMPARE(image.copy(QRect(origin, QSize(60, 60))), logo);
+  QCOMPARE(DeviceCopy(image, QRect(origin, QSize(60, 60))), logoPixels);
   // The white margin around it.
   QCOMPARE(FirstOther(image, origin - QPoint(1, 1), origin + QPoint(60, -1), kWhitePixel),
            QString());
@@ -121,9 +160,9 @@ void WindowPixelsTest::logoIsReadAtEveryPaintAndItsLackLeavesTheWhiteSquare() {
   TWindowFixture f;
   const QImage withLogo = GrabForm(f);
   const QRect logoArea(f.Window().LogoBox->pos() + QPoint(5, 5), QSize(60, 60));
-  QImage white(logoArea.size(), QImage::Format_RGB32);
+  QImage white(logoArea.size() * Ratio(withLogo), QImage::Format_RGB32);
   white.fill(kWhitePixel);
-  QVERIFY(withLogo.copy(logoArea) != white);  // the logo is there to begin with
+  QVERIFY(DeviceCopy(withLogo, logoArea) != white);  // the logo is there to begin with
   RemoveResources();
   const QImage without = f.Window().Form->grab().toImage().convertToFormat(QImage::Format_RGB32);
   humix::res::InitResources();
@@ -138,9 +177,11 @@ void WindowPixelsTest::logoIsReadAtEveryPaintAndItsLackLeavesTheWhiteSquare() {
   // Everything else as before.
   QImage rest = without;
   QImage restWithLogo = withLogo;
+  const int ratio = Ratio(withLogo);
+  const QRect deviceLogoArea(logoArea.topLeft() * ratio, logoArea.size() * ratio);
   for (QImage* image : {&rest, &restWithLogo}) {
-    for (int y = logoArea.top(); y <= logoArea.bottom(); ++y) {
-      for (int x = logoArea.left(); x <= logoArea.right(); ++x) {
+    for (int y = deviceLogoArea.top(); y <= deviceLogoArea.bottom(); ++y) {
+      for (int x = deviceLogoArea.left(); x <= deviceLogoArea.right(); ++x) {
         image->setPixelColor(x, y, kWhitePixel);
       }
     }
@@ -191,9 +232,16 @@ void WindowPixelsTest::focusedListShowsItsTextHighlighted() {
            qPrintable(QString::number(count(focused, highlight))));
   QVERIFY(count(focused, highlightedText) > 10);
   // The border stays.
-  QCOMPARE(FirstOther(focused, QPoint(0, 0), QPoint(focused.width() - 1, 0), kBlackPixel),
+  QCOMPARE(FirstOther(focused, QPoint(0, 0), QPoint(shown->width() - 1, 0), kBlackPixel),
            QString());
 }
 
-QTEST_MAIN(WindowPixelsTest)
+// The screen's scale is rounded as the program rounds it, which must be set before the
+// application exists.
+int main(int argc, char* argv[]) {
+  PrepareScreenScaling();
+  QApplication application(argc, argv);
+  WindowPixelsTest test;
+  return QTest::qExec(&test, argc, argv);
+}
 #include "window_pixels_test.moc"

@@ -10,6 +10,7 @@ namespace {
 
 constexpr QRect kLogoFrame(0, 0, 70, 70);  // px, the logo box's frame, (0, 0) to (70, 70) exclusive
 constexpr QPoint kLogoOrigin(5, 5);        // px, where the logo's top-left pixel goes
+constexpr qreal kHiDpiLogoRatio = 2.0;     // device pixels per pixel of the larger logo
 
 // A white rectangle outlined in black on its own outermost pixels. The outline is filled as four
 // one-pixel bars rather than stroked, so that it lands on exactly those pixels for every size,
@@ -48,15 +49,24 @@ void PaintFramedPanel(QPainter& canvas, const QRect& clientRect) {
 }
 
 void PaintLogoBox(QPainter& canvas, const QRect& clientRect, const QColor& background,
-                  const QString& logoResource) {
+                  const QString& logoResource, const QString& hiDpiLogoResource) {
   canvas.fillRect(clientRect, background);
   DrawFramedRect(canvas, kLogoFrame);
-  const QImage logo = LoadLogo(logoResource);
+  const qreal ratio = canvas.device() != nullptr ? canvas.device()->devicePixelRatioF() : 1.0;
+  QImage logo;
+  if (ratio > 1.0) {
+    logo = LoadLogo(hiDpiLogoResource);
+    logo.setDevicePixelRatio(kHiDpiLogoRatio);
+  }
+  if (logo.isNull()) {
+    logo = LoadLogo(logoResource);
+  }
   if (logo.isNull()) {
     return;
   }
   canvas.save();
   canvas.setCompositionMode(QPainter::CompositionMode_Source);  // a plain copy: nothing transparent
+  canvas.setRenderHint(QPainter::SmoothPixmapTransform);        // only where it is scaled
   canvas.drawImage(kLogoOrigin, logo);
   canvas.restore();
 }
