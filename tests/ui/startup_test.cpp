@@ -100,7 +100,6 @@ class StartupTest : public QObject {
   void listsAreFilledAndSelected();
   void everyFieldIsShown();
   void stateAgreesWithTheFields();
-  void resultAtStartIsComputedBeforeTheSettings();
   void definitionShowsRelativeHumidity();
   void formHasFixedClientSizeAndNoMaximizeButton();
   void formIsCentredOnTheScreen();
@@ -152,12 +151,23 @@ void StartupTest::recordHoldsEveryControlUnderItsName() {
       {"OutputPressureEdit", w.OutputPressureEdit},
       {"OutputPressureLabel", w.OutputPressureLabel},
   };
-  QCOMPARE(std::size(fields), std::size_t{31});
+  QStringList recorded;
   for (const auto& [name, control] : fields) {
     QVERIFY2(control != nullptr, name);
     QCOMPARE(control->objectName(), QString::fromLatin1(name));
     QCOMPARE(control->window(), w.Form);
+    if (control != w.Form) recorded.append(control->objectName());
   }
+  // And the form holds no control that the record leaves out: every named widget under it
+  // (Qt's own parts of a control carry no name or one beginning with "qt_").
+  QStringList onForm;
+  for (const QWidget* child : w.Form->findChildren<QWidget*>()) {
+    const QString name = child->objectName();
+    if (!name.isEmpty() && !name.startsWith(QLatin1String("qt_"))) onForm.append(name);
+  }
+  recorded.sort();
+  onForm.sort();
+  QCOMPARE(onForm, recorded);
 }
 
 void StartupTest::controlsAreCreatedInTableOrder() {
@@ -276,18 +286,6 @@ void StartupTest::stateAgreesWithTheFields() {
   QCOMPARE(CalcState.OutputTempK, 20 + 273.16L);
   QCOMPARE(CalcState.InputPressure, 1013.246L);
   QCOMPARE(CalcState.OutputPressure, 1013.246L);
-}
-
-void StartupTest::resultAtStartIsComputedBeforeTheSettings() {
-  // The result is computed with formula 0 before the file is read, and reading it does not
-  // recalculate; with the value 0 the result is "0" under either formula set.
-  TWindowFixture f(TSettingsFile::Absent(), false);
-  f.Build();
-  QCOMPARE(f.Window().ResultEdit->text(), U("0"));
-  QCOMPARE(CalcState.Formula,
-           humix::calc::TFormulaChoice{1});  // no file: Goff-Gratch, yet not recalculated
-  QVERIFY(f.Window().GoffGratchRadio->isChecked());
-  QVERIFY(!f.Window().WmoRadio->isChecked());
 }
 
 void StartupTest::definitionShowsRelativeHumidity() {

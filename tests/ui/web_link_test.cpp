@@ -1,9 +1,16 @@
 // The web link: a click on the logo or on the web address opens the maker's address, every time;
 // clicks on the other labels and on the bands open nothing.
+#include <unistd.h>
+
+#include <QApplication>
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cstdio>
+#include <string>
 
+#include "tests/support/qt_messages.h"
 #include "ui/contact_info.h"
 #include "ui/web_link.h"
 #include "window_fixture.h"
@@ -91,11 +98,56 @@ void WithPath(const QString& dir, Body body) {
   qputenv("PATH", saved);
 }
 
+// Standard output and error of this process (and of any child started meanwhile, which
+// inherits them) sent to one file from construction until Text(), and Qt's messages collected
+// over the same time.
+class TCaughtOutput {
+ public:
+  explicit TCaughtOutput(const QString& path) : file_(path) {
+    std::fflush(stdout);
+    std::fflush(stderr);
+    if (!file_.open(QIODevice::ReadWrite)) return;
+    for (int fd : {STDOUT_FILENO, STDERR_FILENO}) {
+      saved_[fd - STDOUT_FILENO] = ::dup(fd);
+      ::dup2(file_.handle(), fd);
+    }
+  }
+  ~TCaughtOutput() { Restore(); }
+  TCaughtOutput(const TCaughtOutput&) = delete;
+  TCaughtOutput& operator=(const TCaughtOutput&) = delete;
+
+  // Ends the catch: what was written and the Qt messages, or a note when nothing could be
+  // caught.
+  QString Text() {
+    Restore();
+    if (!file_.isOpen()) return QStringLiteral("(the output could not be caught)");
+    file_.seek(0);
+    return QString::fromUtf8(file_.readAll()) + QString::fromStdString(messages_.Messages());
+  }
+
+ private:
+  void Restore() {
+    std::fflush(stdout);
+    std::fflush(stderr);
+    for (int fd : {STDOUT_FILENO, STDERR_FILENO}) {
+      int& saved = saved_[fd - STDOUT_FILENO];
+      if (saved < 0) continue;
+      ::dup2(saved, fd);
+      ::close(saved);
+      saved = -1;
+    }
+  }
+
+  QFile file_;
+  int saved_[2] = {-1, -1};
+  humix::support::TQtMessageCollector messages_;
+};
+
 }  // namespace
 
 void WebLinkTest::desktopOpenerHandsTheAddressToXdgOpen() {
-  // A stand-in xdg-open that notes its argument and talks on both output streams (which go to
-  // the null device, not into the test's output).
+  // A stand-in xdg-open that notes its argument after talking on both output streams: what it
+  // says goes to the null device, never into the program's output.
   QTemporaryDir bin;
   const QString noted = bin.filePath(QStringLiteral("noted"));
   QFile script(bin.filePath(QStringLiteral("xdg-open")));
@@ -106,19 +158,28 @@ void WebLinkTest::desktopOpenerHandsTheAddressToXdgOpen() {
   script.close();
   QVERIFY(script.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner |
                                 QFileDevice::ExeOwner));
-  WithPath(bin.path(), [&] { OpenInDesktopBrowser(QString::fromUtf8(kMakerWebAddress)); });
-  // Started detached: the call has returned; the stand-in finishes on its own.
   const auto notedText = [&] {
     QFile file(noted);
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
   };
-  QTRY_COMPARE_WITH_TIMEOUT(notedText(), QString::fromUtf8(kMakerWebAddress), 30000);
+  TCaughtOutput output(bin.filePath(QStringLiteral("output")));
+  WithPath(bin.path(), [&] { OpenInDesktopBrowser(QString::fromUtf8(kMakerWebAddress)); });
+  // Started detached: the call has returned; the stand-in finishes on its own, and has said
+  // its lines once its note is there.
+  QDeadlineTimer deadline(30000);
+  while (notedText().isEmpty() && !deadline.hasExpired()) QTest::qWait(10);
+  const QString said = output.Text();
+  QCOMPARE(notedText(), QString::fromUtf8(kMakerWebAddress));
+  QCOMPARE(said, QString());
 }
 
 void WebLinkTest::desktopOpenerIsSilentWithoutXdgOpen() {
+  // The call returns without a word on either stream or from Qt, and opens no window.
   QTemporaryDir empty;
+  TCaughtOutput output(empty.filePath(QStringLiteral("output")));
   WithPath(empty.path(), [&] { OpenInDesktopBrowser(QString::fromUtf8(kMakerWebAddress)); });
-  QVERIFY(true);  // returned, without a message box or a crash
+  QCOMPARE(output.Text(), QString());
+  QCOMPARE(QApplication::topLevelWidgets().size(), 0);
 }
 
 QTEST_MAIN(WebLinkTest)
