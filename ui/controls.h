@@ -68,14 +68,14 @@ class TForm : public QWidget {
   void CenterOnScreen();
 
   std::function<void(bool& accept)> OnClose;
+  // Tab and Shift+Tab: the next or previous control in creation order that is a tab stop,
+  // enabled and shown, wrapping around. Every radio button is a stop of its own (Qt's default
+  // would visit one button per group).
   bool focusNextPrevChild(bool next) override;
 
  protected:
   void closeEvent(QCloseEvent* event) override;
   void changeEvent(QEvent* event) override;
-  // Tab and Shift+Tab: the next or previous control in creation order that is a tab stop,
-  // enabled and shown, wrapping around. Every radio button is a stop of its own (Qt's default
-  // would visit one button per group).
 };
 
 // A text-less child window that draws nothing itself: OnPaint draws it on its client area.
