@@ -69,7 +69,9 @@ async function start() {
   };
   showView(location.hash);
   window.addEventListener("hashchange", () => showView(location.hash));
-  // The first result is on the page: the browser tests and the load-time measurement wait for it.
+  // The first result is on the page: the browser tests wait for it, and the time it took since
+  // the navigation began is kept for the load-time measurement.
+  document.body.dataset.firstResultMs = performance.now().toFixed(1);
   document.body.dataset.ready = "true";
 }
 

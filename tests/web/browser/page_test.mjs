@@ -1,0 +1,530 @@
+// The web page in Debian's Chromium, headless, driven by puppeteer-core (never a downloaded
+// browser): typing and results against the native converter, the selection rules of every
+// measure on both lines, the formula choice in the browser's storage, both languages, keyboard
+// use, copying the result, the reference view's table and chart; on every page no console error
+// and no request beyond the page's own files.
+//
+// Usage: node --test page_test.mjs   with HUMIX_SITE (the built site), HUMIX_DRIVER (the folder
+// holding node_modules/puppeteer-core) and HUMIX_CONVERTER (the native humix-convert) set;
+// HUMIX_SCREENSHOTS, when set, names a folder for the screenshots of both views.
+import { after, before, describe, test } from "node:test";
+import assert from "node:assert/strict";
+import { spawnSync } from "node:child_process";
+import { readFileSync } from "node:fs";
+import { createRequire } from "node:module";
+import { join, resolve } from "node:path";
+import { serve } from "../../../web/tools/serve.mjs";
+
+const site = process.env.HUMIX_SITE;
+const converter = process.env.HUMIX_CONVERTER;
+const puppeteer = createRequire(resolve(process.env.HUMIX_DRIVER) + "/")("puppeteer-core");
+const chromium = process.env.HUMIX_CHROMIUM ?? "/usr/bin/chromium";
+const texts = JSON.parse(readFileSync(join(site, "texts.json"), "utf8"));
+const contact = JSON.parse(readFileSync(join(site, "contact.json"), "utf8"));
+
+const kStorageKey = "Humix.ini";
+const kTabOrder = [
+  "InputMeasureList", "InputTempEdit", "InputPressureEdit", "InputPressureUnitList",
+  "InputValueEdit", "OutputMeasureList", "OutputTempEdit", "OutputPressureEdit",
+  "OutputPressureUnitList", "WmoRadio", "GoffGratchRadio",
+];
+
+let server;
+let origin;
+const browsers = {};
+
+// The result text of the native converter for the classic model's fields.
+function converted({ from, to, value, tIn = "20", tOut = "20", pIn = "1", pInUnit = "4",
+  pOut = "1", pOutUnit = "4", formula, decimal = "," }) {
+  const args = ["--from", from, "--value", value, "--to", to, "--t-in", tIn, "--t-out", tOut,
+    "--p-in", pIn, "--p-in-unit", pInUnit, "--p-out", pOut, "--p-out-unit", pOutUnit,
+    "--formula", formula, "--decimal", decimal];
+  const run = spawnSync(converter, args, { encoding: "utf8" });
+  // A failure ("Ошибка") ends the converter with status 1, its text still written.
+  assert.ok(run.status === 0 || run.status === 1, run.stderr);
+  assert.notEqual(run.stdout.trim(), "", run.stderr);
+  return run.stdout.trim();
+}
+
+async function browser(language) {
+  browsers[language] ??= await puppeteer.launch({
+    executablePath: chromium, headless: true,
+    args: ["--no-sandbox", `--accept-lang=${language}`],
+  });
+  return browsers[language];
+}
+
+// A fresh page (its own storage) in language, loaded and showing its first result. Everything
+// it logs and requests is recorded in page.record.
+// stored: the formula choice's bytes put into the storage before the page starts (undefined:
+// nothing put).
+async function openPage(language = "ru-RU", hash = "", stored = undefined) {
+  const context = await (await browser(language)).createBrowserContext();
+  const page = await context.newPage();
+  if (stored !== undefined) {
+    await page.evaluateOnNewDocument((key, bytes) => {
+      if (sessionStorage.getItem("stored")) return; // only before the first start
+      sessionStorage.setItem("stored", "1");
+      if (bytes === null) localStorage.removeItem(key);
+      else localStorage.setItem(key, bytes);
+    }, kStorageKey, stored);
+  }
+  page.record = { errors: [], foreign: [] };
+  page.on("console", (message) => {
+    if (message.type() === "error" || message.type() === "warn") {
+      page.record.errors.push(message.text());
+    }
+  });
+  page.on("pageerror", (error) => page.record.errors.push(error.message));
+  page.on("request", (request) => {
+    const url = request.url();
+    if (!url.startsWith(origin + "/") && !url.startsWith("data:")) page.record.foreign.push(url);
+  });
+  await page.setViewport({ width: 1100, height: 900 });
+  await page.goto(`${origin}/${hash}`);
+  await page.waitForFunction(() => document.body.dataset.ready);
+  assert.equal(await page.evaluate(() => document.body.dataset.ready), "true");
+  return page;
+}
+
+// Checks the page's record and closes its context.
+async function closePage(page) {
+  assert.deepEqual(page.record.errors, [], "console errors");
+  assert.deepEqual(page.record.foreign, [], "requests beyond the page's own files");
+  await page.browserContext().close();
+}
+
+async function withPage(language, hash, body, stored = undefined) {
+  const page = await openPage(language, hash, stored);
+  await body(page);
+  await closePage(page);
+}
+
+const value = (page, id) => page.$eval(`#${id}`, (e) => e.value);
+const text = (page, id) => page.$eval(`#${id}`, (e) => e.textContent);
+const shown = (page, id) => page.$eval(`#${id}`, (e) => e.offsetParent !== null);
+const selected = (page, id) => page.$eval(`#${id}`, (e) => e.selectedIndex);
+
+// Chooses an entry of a list as the user does (the list's change event runs its handler).
+async function choose(page, id, index) {
+  await page.select(`#${id}`, String(index));
+}
+
+// Types keys into an edit, replacing its text first when replace is set; returns the result
+// after each key.
+async function typeInto(page, id, keys, replace = true) {
+  await page.focus(`#${id}`);
+  if (replace) await page.$eval(`#${id}`, (e) => e.select());
+  const results = [];
+  for (const key of keys) {
+    await page.keyboard.type(key);
+    results.push(await value(page, "ResultEdit"));
+  }
+  return results;
+}
+
+before(async () => {
+  server = await serve(site, 0);
+  origin = `http://127.0.0.1:${server.address().port}`;
+});
+
+after(async () => {
+  for (const b of Object.values(browsers)) await b.close();
+  server.close();
+});
+
+describe("start-up", () => {
+  test("the window's texts, defaults and the formula without a stored choice", () =>
+    withPage("ru-RU", "", async (page) => {
+      const ru = texts.ru.window;
+      assert.equal(await text(page, "Caption"), ru.caption);
+      assert.equal(await page.title(), ru.caption);
+      for (const list of ["InputMeasureList", "OutputMeasureList"]) {
+        assert.deepEqual(await page.$eval(`#${list}`, (e) => [...e.options].map((o) => o.text)),
+          ru.measures);
+        assert.equal(await selected(page, list), 0);
+      }
+      for (const list of ["InputPressureUnitList", "OutputPressureUnitList"]) {
+        assert.deepEqual(await page.$eval(`#${list}`, (e) => [...e.options].map((o) => o.text)),
+          ru.pressureUnits);
+        assert.equal(await selected(page, list), 4);
+      }
+      assert.deepEqual(
+        await Promise.all(["InputTempEdit", "OutputTempEdit", "InputPressureEdit",
+          "OutputPressureEdit", "InputValueEdit", "ResultEdit"].map((id) => value(page, id))),
+        ["20", "20", "1", "1", "0", "0"]);
+      assert.equal(await text(page, "DefinitionMemo"), ru.definitions[0]);
+      assert.equal(await text(page, "InputPressureLabel"), ru.andPressure);
+      assert.equal(await page.$eval("#GoffGratchRadio", (e) => e.checked), true);
+      assert.equal(await page.$eval("#WmoRadio", (e) => e.checked), false);
+      assert.equal(await page.evaluate((key) => localStorage.getItem(key), kStorageKey), null);
+      assert.deepEqual(await page.$eval("#Form", (e) => [e.clientWidth, e.clientHeight]), [551, 294]);
+    }));
+
+  test("the logo and the web address open the maker's address in a new tab", () =>
+    withPage("ru-RU", "", async (page) => {
+      for (const id of ["WebLinkLabel", "LogoBox"]) {
+        assert.deepEqual(await page.$eval(`#${id}`, (e) => [e.getAttribute("href"), e.target]),
+          [contact.webAddress, "_blank"]);
+      }
+      assert.equal(await text(page, "WebLinkLabel"), contact.webAddress);
+      assert.equal(await page.$eval("#LogoImage", (e) => e.naturalWidth), 60);
+    }));
+});
+
+// Keystrokes and choices against the native converter's text for the same fields. Each step
+// types keys into a field (after selecting its text) or chooses a list entry; the expected text
+// after every key is the converter's for the state the page then holds.
+const kTypingCases = [
+  {
+    name: "relative humidity to dew point, key by key",
+    setup: { output: 3 }, field: "InputValueEdit", keys: ["5", "0"],
+    expect: [{ from: "0", to: "3", value: "5" }, { from: "0", to: "3", value: "50" }],
+  },
+  {
+    name: "an unreadable temperature keeps the last good one",
+    setup: { output: 3, value: "50" }, field: "InputTempEdit", keys: ["-", "5"],
+    expect: [{ from: "0", to: "3", value: "50", tIn: "20" },
+      { from: "0", to: "3", value: "50", tIn: "-5" }],
+  },
+  {
+    name: "a comma and a point both separate decimals",
+    setup: { output: 5, value: "50" }, field: "InputPressureEdit", keys: ["0", ",", "5"],
+    expect: [{ from: "0", to: "5", value: "50", pIn: "0" }, { from: "0", to: "5", value: "50", pIn: "0" },
+      { from: "0", to: "5", value: "50", pIn: "0.5" }],
+  },
+  {
+    name: "a dew point above 50 °C is out of range",
+    setup: { output: 3, temperature: "90" }, field: "InputValueEdit", keys: ["1", "0", "0"],
+    expect: [{ from: "0", to: "3", value: "1", tIn: "90" }, { from: "0", to: "3", value: "10", tIn: "90" },
+      { from: "0", to: "3", value: "100", tIn: "90" }],
+  },
+  {
+    name: "an overflow shows the failure text",
+    setup: { input: 5, output: 0 }, field: "InputValueEdit", keys: ["1", "e", "4", "0", "0", "0"],
+    expect: [{ from: "5", to: "0", value: "1" }, { from: "5", to: "0", value: "1" },
+      { from: "5", to: "0", value: "1e4" }, { from: "5", to: "0", value: "1e40" },
+      { from: "5", to: "0", value: "1e400" }, { from: "5", to: "0", value: "1e4000" }],
+  },
+  {
+    name: "the output pressure in another unit",
+    setup: { output: 7 }, field: "OutputPressureEdit", keys: ["7", "6", "0"],
+    unit: { list: "OutputPressureUnitList", index: 1 },
+    expect: [{ from: "0", to: "7", value: "0", pIn: "1", pOut: "7", pOutUnit: "1" },
+      { from: "0", to: "7", value: "0", pOut: "76", pOutUnit: "1" },
+      { from: "0", to: "7", value: "0", pOut: "760", pOutUnit: "1" }],
+  },
+];
+
+describe("typing recalculates after every key, as the native converter computes", () => {
+  for (const c of kTypingCases) {
+    test(c.name, () => withPage("ru-RU", "", async (page) => {
+      if (c.setup.input !== undefined) await choose(page, "InputMeasureList", c.setup.input);
+      if (c.setup.output !== undefined) await choose(page, "OutputMeasureList", c.setup.output);
+      if (c.setup.temperature) await typeInto(page, "InputTempEdit", [c.setup.temperature]);
+      if (c.setup.value) await typeInto(page, "InputValueEdit", [c.setup.value]);
+      if (c.unit) await choose(page, c.unit.list, c.unit.index);
+      const results = await typeInto(page, c.field, c.keys);
+      const formula = "goff-gratch";
+      assert.deepEqual(results, c.expect.map((fields) => converted({ formula, ...fields })));
+    }));
+  }
+});
+
+// What a line shows after its measure is chosen, the other line at measure 0.
+const kLineRules = [
+  { measure: 0, temperature: true, pressure: "shown" },
+  { measure: 1, temperature: true, pressure: "shown" },
+  { measure: 2, temperature: false, pressure: "shown" },
+  { measure: 3, temperature: false, pressure: "shown" },
+  { measure: 4, temperature: true, pressure: "shown" },
+  { measure: 5, temperature: false, pressure: "shown" },
+  { measure: 6, temperature: false, pressure: "fixed" },
+  { measure: 7, temperature: false, pressure: "mass ratio" },
+  { measure: 8, temperature: true, pressure: "shown" },
+];
+
+async function pressureGroup(page, side) {
+  const ids = [`${side}PressureLabel`, `${side}PressureEdit`, `${side}PressureUnitList`];
+  const visible = await Promise.all(ids.map((id) => shown(page, id)));
+  assert.ok(visible.every((v) => v === visible[0]), `${side} pressure group shown as one`);
+  return visible[0];
+}
+
+describe("selection rules", () => {
+  for (const side of ["Input", "Output"]) {
+    for (const rule of kLineRules) {
+      test(`${side.toLowerCase()} line, measure ${rule.measure}`, () =>
+        withPage("ru-RU", "", async (page) => {
+          const ru = texts.ru.window;
+          const other = side === "Input" ? "Output" : "Input";
+          // A typed pressure that a fixing rule must replace by "1" and "Атм".
+          await typeInto(page, `${side}PressureEdit`, ["2"]);
+          await choose(page, `${side}PressureUnitList`, 2);
+          await choose(page, `${side}MeasureList`, rule.measure);
+          assert.equal(await shown(page, `${side}TempLabel`), rule.temperature);
+          assert.equal(await shown(page, `${side}TempEdit`), rule.temperature);
+          assert.equal(await text(page, `${side}PressureLabel`),
+            rule.temperature ? ru.andPressure : ru.atPressure);
+          assert.equal(await text(page, "DefinitionMemo"), ru.definitions[rule.measure]);
+          const fixed = async (line) => {
+            assert.equal(await pressureGroup(page, line), false);
+            assert.equal(await value(page, `${line}PressureEdit`), "1");
+            assert.equal(await selected(page, `${line}PressureUnitList`), 4);
+          };
+          if (rule.pressure === "shown") {
+            assert.equal(await pressureGroup(page, side), true);
+            assert.equal(await value(page, `${side}PressureEdit`), "2");
+          } else if (rule.pressure === "fixed") {
+            await fixed(side);
+          } else {
+            // The mass ratio on either line: the input pressure is fixed, the output one shown.
+            await fixed("Input");
+            assert.equal(await pressureGroup(page, "Output"), true);
+          }
+          assert.equal(await shown(page, `${other}TempEdit`), true);
+        }));
+    }
+  }
+
+  // Sequences of choices whose outcome depends on the history.
+  const kSequences = [
+    {
+      name: "both lines at the mass ratio fix both pressures",
+      steps: [["Input", 7], ["Output", 7]], input: false, output: false,
+    },
+    {
+      name: "the mass ratio on the input line shows the output pressure that measure 6 hid",
+      steps: [["Output", 6], ["Input", 7], ["Input", 0]], input: true, output: true,
+      outputText: "1",
+    },
+    {
+      name: "the output line at the mass ratio fixes the input pressure",
+      steps: [["Output", 7]], input: false, output: true,
+    },
+  ];
+  for (const s of kSequences) {
+    test(s.name, () => withPage("ru-RU", "", async (page) => {
+      await typeInto(page, "OutputPressureEdit", ["3"]);
+      for (const [side, measure] of s.steps) await choose(page, `${side}MeasureList`, measure);
+      assert.equal(await pressureGroup(page, "Input"), s.input);
+      assert.equal(await pressureGroup(page, "Output"), s.output);
+      if (s.outputText) {
+        assert.equal(await value(page, "OutputPressureEdit"), s.outputText);
+        assert.equal(await selected(page, "OutputPressureUnitList"), 4);
+      }
+      const [lastSide, lastMeasure] = s.steps.at(-1);
+      assert.equal(await text(page, "DefinitionMemo"), texts.ru.window.definitions[lastMeasure],
+        `definition of the ${lastSide} line's measure`);
+    }));
+  }
+});
+
+// The stored bytes, read by the settings file's rules.
+const kStoredChoices = [
+  { name: "nothing stored", stored: null, wmo: false },
+  { name: "0 and CR LF", stored: "0\r\n", wmo: true },
+  { name: "1 and CR LF", stored: "1\r\n", wmo: false },
+  { name: "blanks and line ends before the word", stored: "\r\n\r\n  1", wmo: false },
+  { name: "only the low 8 bits of 256", stored: "256", wmo: true },
+  { name: "a hexadecimal 1", stored: "$1", wmo: false },
+  { name: "a word that is no integer", stored: "abc", wmo: true },
+  { name: "an empty text", stored: "", wmo: true },
+];
+
+describe("the formula choice in the browser's storage", () => {
+  for (const c of kStoredChoices) {
+    test(c.name, () => withPage("ru-RU", "", async (page) => {
+      assert.equal(await page.$eval("#WmoRadio", (e) => e.checked), c.wmo);
+      assert.equal(await page.$eval("#GoffGratchRadio", (e) => e.checked), !c.wmo);
+      await choose(page, "OutputMeasureList", 3);
+      const [result] = await typeInto(page, "InputValueEdit", ["50"]);
+      assert.equal(result, converted({ from: "0", to: "3", value: "50",
+        formula: c.wmo ? "wmo" : "goff-gratch" }));
+      // Leaving the page saves the choice once more, as closing the window does: the bytes of
+      // the buttons' choice replace what was stored.
+      await page.reload();
+      await page.waitForFunction(() => document.body.dataset.ready);
+      assert.equal(await page.evaluate((key) => localStorage.getItem(key), kStorageKey),
+        c.wmo ? "0\r\n" : "1\r\n");
+    }, c.stored));
+  }
+
+  test("a click stores the choice, recalculates, and the choice survives a reload", () =>
+    withPage("ru-RU", "", async (page) => {
+      await choose(page, "OutputMeasureList", 3);
+      await typeInto(page, "InputValueEdit", ["50"]);
+      await page.click("#WmoRadio");
+      assert.equal(await page.evaluate((key) => localStorage.getItem(key), kStorageKey), "0\r\n");
+      assert.equal(await page.$eval("#GoffGratchRadio", (e) => e.checked), false);
+      assert.equal(await value(page, "ResultEdit"),
+        converted({ from: "0", to: "3", value: "50", formula: "wmo" }));
+      await page.reload();
+      await page.waitForFunction(() => document.body.dataset.ready);
+      assert.equal(await page.$eval("#WmoRadio", (e) => e.checked), true);
+      await page.click("#GoffGratchRadio");
+      assert.equal(await page.evaluate((key) => localStorage.getItem(key), kStorageKey), "1\r\n");
+      await page.click("#GoffGratchRadio");
+      assert.equal(await page.$eval("#GoffGratchRadio", (e) => e.checked), true);
+    }));
+});
+
+describe("languages", () => {
+  const kLanguages = [
+    { name: "Russian", language: "ru-RU", texts: texts.ru.window, separator: "," },
+    { name: "English when the browser prefers English", language: "en-US", texts: texts.en.window, separator: "." },
+    { name: "English when the browser prefers German", language: "de-DE", texts: texts.en.window, separator: "," },
+  ];
+  for (const l of kLanguages) {
+    test(l.name, () => withPage(l.language, "", async (page) => {
+      assert.equal(await text(page, "Caption"), l.texts.caption);
+      assert.equal(await text(page, "InputIfLabel"), l.texts.inputIf);
+      assert.equal(await page.$eval("#InputMeasureList", (e) => e.options[8].text), l.texts.measures[8]);
+      assert.equal(await text(page, "DefinitionMemo"), l.texts.definitions[0]);
+      await choose(page, "OutputMeasureList", 3);
+      const [result] = await typeInto(page, "InputValueEdit", ["50"]);
+      assert.equal(result, converted({ from: "0", to: "3", value: "50", formula: "goff-gratch",
+        decimal: l.separator }));
+      await typeInto(page, "InputTempEdit", ["90"]);
+      await typeInto(page, "InputValueEdit", ["100"]);
+      assert.equal(await value(page, "ResultEdit"), l.texts.outOfRange);
+    }));
+  }
+});
+
+describe("keyboard", () => {
+  async function tabCycle(page, shift, count) {
+    const ids = [];
+    if (shift) await page.keyboard.down("Shift");
+    for (let i = 0; i < count; ++i) {
+      await page.keyboard.press("Tab");
+      ids.push(await page.evaluate(() => document.activeElement.id));
+    }
+    if (shift) await page.keyboard.up("Shift");
+    return ids;
+  }
+
+  test("Tab runs through the window's order and wraps", () => withPage("ru-RU", "", async (page) => {
+    await page.focus("#GoffGratchRadio");
+    assert.deepEqual(await tabCycle(page, false, 12), [...kTabOrder, kTabOrder[0]]);
+  }));
+
+  test("Shift+Tab runs backwards and skips hidden fields", () => withPage("ru-RU", "", async (page) => {
+    await choose(page, "InputMeasureList", 6);
+    await page.focus("#InputMeasureList");
+    const visible = kTabOrder.filter((id) => !["InputTempEdit", "InputPressureEdit",
+      "InputPressureUnitList"].includes(id));
+    assert.deepEqual(await tabCycle(page, true, visible.length),
+      [...visible.slice(1).reverse(), visible[0]]);
+  }));
+
+  test("a list is chosen by keyboard and its rules apply", () => withPage("ru-RU", "", async (page) => {
+    await page.focus("#InputMeasureList");
+    await page.keyboard.press("ArrowDown");
+    await page.keyboard.press("ArrowDown");
+    assert.equal(await selected(page, "InputMeasureList"), 2);
+    assert.equal(await shown(page, "InputTempEdit"), false);
+    assert.equal(await text(page, "DefinitionMemo"), texts.ru.window.definitions[2]);
+  }));
+
+  test("the result is copied", () => withPage("ru-RU", "", async (page) => {
+    await page.browserContext().overridePermissions(origin,
+      ["clipboard-read", "clipboard-write", "clipboard-sanitized-write"]);
+    await choose(page, "OutputMeasureList", 3);
+    await typeInto(page, "InputValueEdit", ["50"]);
+    await page.click("#ResultEdit");
+    const copied = await page.evaluate(() => navigator.clipboard.readText());
+    assert.equal(copied, await value(page, "ResultEdit"));
+    assert.equal(await page.$eval("#ResultEdit", (e) => e.readOnly), true);
+  }));
+});
+
+describe("reference view", () => {
+  // The chart's point for a state, in the SVG's coordinates.
+  async function chartPoint(page, id) {
+    return page.$eval(`#${id}`, (circle) => {
+      const svg = circle.ownerSVGElement;
+      const [left, top, width, height] = svg.dataset.plot.split(" ").map(Number);
+      const k = Number(circle.dataset.kelvin);
+      const ratio = Number(circle.dataset.massRatio);
+      const lowK = Number(svg.dataset.lowK);
+      const highK = Number(svg.dataset.highK);
+      return {
+        kelvin: k, ratio,
+        expected: [left + (k - lowK) / (highK - lowK) * width,
+          top + height - ratio / Number(svg.dataset.yMax) * height],
+        drawn: [Number(circle.getAttribute("cx")), Number(circle.getAttribute("cy"))],
+      };
+    });
+  }
+
+  const cell = (page, measure) =>
+    page.$eval(`#RefTable tr[data-measure="${measure}"] td:nth-child(2)`, (e) => e.textContent);
+  const number = (t) => Number(t.replace(",", "."));
+
+  test("every measure, the chart and its points where the values say", () =>
+    withPage("ru-RU", "#reference", async (page) => {
+      assert.equal(await shown(page, "WindowView") , false);
+      assert.equal(await page.$$eval("#RefTable tbody tr", (rows) => rows.length), 12);
+      assert.equal(await cell(page, "rh-water"), "50");
+      assert.equal(await page.$$eval("#PsychrometricChart path.rh-curve", (p) => p.map((e) => e.dataset.rh).join()),
+        "10,20,30,40,50,60,70,80,90,100");
+      const state = await chartPoint(page, "ChartState");
+      assert.equal(state.kelvin, 293.15);
+      assert.ok(Math.abs(state.ratio - number(await cell(page, "mass-ratio"))) < 1e-5);
+      const dew = await chartPoint(page, "ChartDewPoint");
+      assert.ok(Math.abs(dew.kelvin - 273.15 - number(await cell(page, "dew-point"))) < 1e-5);
+      assert.equal(dew.ratio, state.ratio);
+      const wet = await chartPoint(page, "ChartWetBulb");
+      assert.ok(Math.abs(wet.kelvin - 273.15 - number(await cell(page, "wet-bulb"))) < 1e-5);
+      for (const p of [state, dew, wet]) {
+        assert.ok(Math.abs(p.drawn[0] - p.expected[0]) < 0.01 && Math.abs(p.drawn[1] - p.expected[1]) < 0.01);
+      }
+      // A wetter state is drawn higher, and the table follows.
+      await typeInto(page, "RefValue", ["8", "0"]);
+      const wetter = await chartPoint(page, "ChartState");
+      assert.ok(wetter.drawn[1] < state.drawn[1]);
+      assert.ok(Math.abs(wetter.ratio - number(await cell(page, "mass-ratio"))) < 1e-5);
+      assert.equal(await cell(page, "rh-water"), "80");
+    }));
+
+  test("the model's options and units change the results", () =>
+    withPage("en-US", "#reference", async (page) => {
+      const before = await cell(page, "dew-point");
+      await page.select("#RefFormulation", "magnus");
+      assert.notEqual(await cell(page, "dew-point"), before);
+      await page.select("#RefTemperatureUnit", "k");
+      await typeInto(page, "RefTemperature", ["293.15"]);
+      await page.select("#RefFormulation", "hardy");
+      assert.ok(Math.abs(number(await cell(page, "dew-point")) - (Number(before) + 273.15)) < 1e-4);
+      await page.select("#RefGas", "nitrogen");
+      assert.match(await cell(page, "enthalpy"), /air/);
+    }));
+});
+
+describe("load time", () => {
+  test("the first result after loading (measured, not judged)", async () => {
+    const times = [];
+    for (let i = 0; i < 5; ++i) {
+      const page = await openPage("ru-RU", "");
+      times.push(Number(await page.evaluate(() => document.body.dataset.firstResultMs)));
+      if (i === 0 && process.env.HUMIX_SCREENSHOTS) {
+        const box = await page.$eval("#WindowView", (e) => {
+          const r = e.getBoundingClientRect();
+          return { x: r.x, y: r.y, width: 551, height: r.height };
+        });
+        await page.screenshot({ path: join(process.env.HUMIX_SCREENSHOTS, "web-window.png"), clip: box });
+      }
+      await closePage(page);
+    }
+    times.sort((a, b) => a - b);
+    console.log(`first result after ${times.join(", ")} ms (median ${times[2]} ms)`);
+  });
+});
+
+if (process.env.HUMIX_SCREENSHOTS) {
+  test("screenshot of the reference view", () => withPage("ru-RU", "#reference", async (page) => {
+    await page.setViewport({ width: 1000, height: 720 });
+    await page.screenshot({ path: join(process.env.HUMIX_SCREENSHOTS, "web-reference.png") });
+  }));
+}
