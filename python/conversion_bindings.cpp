@@ -16,6 +16,7 @@
 #include "calc/outcome.h"
 #include "calc/searches.h"
 #include "cli/conversion.h"
+#include "python/call_fields.h"
 #include "python/field_arguments.h"
 #include "python/parallel.h"
 
@@ -73,51 +74,6 @@ cli::TFieldConversion ConvertTexts(const cli::TFieldTexts& texts) {
   return cli::Convert(texts, ".", calc::TStepPolicy::spUntilSettled);
 }
 
-// The fields of a call: the converter's field for each name, in the order given. Every field
-// not named keeps the text the converter gives it when neither an option nor a column does.
-class TCallFields {
- public:
-  TCallFields(const py::sequence& names, const py::sequence& fields, std::size_t count) {
-    if (names.size() != fields.size()) {
-      throw py::value_error("expected one field for each field name");
-    }
-    for (std::size_t f = 0; f < cli::kFieldCount; ++f) {
-      defaults_[f] = cli::DefaultFieldText(static_cast<cli::TField>(f));
-    }
-    for (std::size_t i = 0; i < names.size(); ++i) {
-      const std::string name = names[i].cast<std::string>();
-      const std::optional<cli::TField> field = cli::FieldByName(name);
-      if (!field) throw py::value_error("'" + name + "' is not a field of the converter");
-      fields_.push_back(*field);
-      arguments_.emplace_back(fields[i], count);
-    }
-  }
-
-  std::size_t Size() const { return fields_.size(); }
-  cli::TField Field(std::size_t i) const { return fields_[i]; }
-
-  // The texts of element `element`: the defaults, then every argument (those that are the same
-  // for every element only when `scalars`, and the others only when `arrays`). Numbers' texts
-  // are made in buffers, which must outlive the texts.
-  void Fill(std::size_t element, bool scalars, bool arrays, cli::TFieldTexts& texts,
-            std::vector<TNumberBuffer>& buffers) const {
-    buffers.resize(arguments_.size());
-    for (std::size_t i = 0; i < arguments_.size(); ++i) {
-      const bool scalar = arguments_[i].IsScalar();
-      if (scalar ? scalars : arrays) {
-        texts[static_cast<std::size_t>(fields_[i])] = arguments_[i].Text(element, buffers[i]);
-      }
-    }
-  }
-
-  const cli::TFieldTexts& Defaults() const { return defaults_; }
-
- private:
-  cli::TFieldTexts defaults_{};
-  std::vector<cli::TField> fields_;
-  std::vector<TFieldArgument> arguments_;
-};
-
 // One conversion of scalar fields: the converter's result text, the (field name, message) of
 // every field that does not read, the status code, the number (NaN without one), and the
 // reference model's status word and message (its warnings or error; both empty for the classic
@@ -126,10 +82,8 @@ std::tuple<std::string, std::vector<std::pair<std::string, std::string>>, std::u
            std::string, std::string>
 ConvertFields(const py::sequence& names, const py::sequence& fields) {
   const TCallFields call(names, fields, 1);
-  cli::TFieldTexts texts = call.Defaults();
   std::vector<TNumberBuffer> buffers;
-  call.Fill(0, true, true, texts, buffers);
-  cli::TFieldConversion conversion = ConvertTexts(texts);
+  cli::TFieldConversion conversion = ConvertTexts(call.Texts(0, buffers));
   std::vector<std::pair<std::string, std::string>> errors;
   for (const cli::TFieldError& error : conversion.Errors) {
     errors.emplace_back(std::string(cli::FieldName(error.Field)), error.Message);
@@ -141,18 +95,6 @@ ConvertFields(const py::sequence& names, const py::sequence& fields) {
           result.Value,
           std::move(conversion.Status),
           std::move(conversion.Message)};
-}
-
-// An object array of str from texts (UTF-8), made with the GIL held.
-py::array ObjectArray(const std::vector<std::string>& texts) {
-  py::array array(py::dtype("O"), std::vector<py::ssize_t>{static_cast<py::ssize_t>(texts.size())});
-  auto** objects = static_cast<PyObject**>(array.mutable_data());
-  for (std::size_t i = 0; i < texts.size(); ++i) {
-    py::str text(texts[i]);
-    Py_XDECREF(objects[i]);
-    objects[i] = text.release().ptr();
-  }
-  return array;
 }
 
 // Every element's number and status code, computed on `threads` threads without the GIL; when

@@ -4,8 +4,10 @@
 #include <pybind11/pybind11.h>
 
 #include "python/conversion_bindings.h"
+#include "python/uncertainty_bindings.h"
 
 PYBIND11_MODULE(_core, module) {
   module.doc() = "The compiled core of the humix package; use humix and humix.classic instead.";
   humix::python::BindConversion(module);
+  humix::python::BindUncertainty(module);
 }

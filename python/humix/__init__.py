@@ -3,6 +3,9 @@
 humix.convert
     The reference model (WMO-No. 8's definitions with today's saturation formulations, the
     enhancement factor, carrier gases): float64 numbers, NaN where a conversion fails.
+humix.uncertainty
+    The uncertainty of a reference conversion: its first-order budget (the GUM) with exact
+    sensitivity coefficients, and its Monte Carlo check.
 humix.classic.convert
     The classic model, the window's and the converter's engine bit for bit: returns the
     converter's text for scalar arguments, float64 arrays for NumPy arrays and pandas Series.
@@ -15,7 +18,8 @@ Array calls broadcast their arguments, release the GIL and split large arrays ov
 from . import classic, reference
 from ._errors import ConversionError, ConversionWarning
 from ._version import __version__
+from ._uncertainty import MonteCarlo, Uncertainty, uncertainty
 from .reference import convert
 
-__all__ = ["convert", "classic", "reference", "ConversionError", "ConversionWarning",
-           "__version__"]
+__all__ = ["convert", "uncertainty", "Uncertainty", "MonteCarlo", "classic", "reference",
+           "ConversionError", "ConversionWarning", "__version__"]

@@ -1,0 +1,53 @@
+#include "python/call_fields.h"
+
+#include <optional>
+
+namespace humix::python {
+
+namespace py = pybind11;
+
+TCallFields::TCallFields(const py::sequence& names, const py::sequence& fields, std::size_t count) {
+  if (names.size() != fields.size()) {
+    throw py::value_error("expected one field for each field name");
+  }
+  for (std::size_t f = 0; f < cli::kFieldCount; ++f) {
+    defaults_[f] = cli::DefaultFieldText(static_cast<cli::TField>(f));
+  }
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    const std::string name = names[i].cast<std::string>();
+    const std::optional<cli::TField> field = cli::FieldByName(name);
+    if (!field) throw py::value_error("'" + name + "' is not a field of the converter");
+    fields_.push_back(*field);
+    arguments_.emplace_back(fields[i], count);
+  }
+}
+
+void TCallFields::Fill(std::size_t element, bool scalars, bool arrays, cli::TFieldTexts& texts,
+                       std::vector<TNumberBuffer>& buffers) const {
+  buffers.resize(arguments_.size());
+  for (std::size_t i = 0; i < arguments_.size(); ++i) {
+    if (arguments_[i].IsScalar() ? scalars : arrays) {
+      texts[static_cast<std::size_t>(fields_[i])] = arguments_[i].Text(element, buffers[i]);
+    }
+  }
+}
+
+cli::TFieldTexts TCallFields::Texts(std::size_t element,
+                                    std::vector<TNumberBuffer>& buffers) const {
+  cli::TFieldTexts texts = defaults_;
+  Fill(element, true, true, texts, buffers);
+  return texts;
+}
+
+py::array ObjectArray(const std::vector<std::string>& texts) {
+  py::array array(py::dtype("O"), std::vector<py::ssize_t>{static_cast<py::ssize_t>(texts.size())});
+  auto** objects = static_cast<PyObject**>(array.mutable_data());
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    py::str text(texts[i]);
+    Py_XDECREF(objects[i]);  // numpy fills a new object array with None or null
+    objects[i] = text.release().ptr();
+  }
+  return array;
+}
+
+}  // namespace humix::python

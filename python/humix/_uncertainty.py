@@ -1,0 +1,195 @@
+"""The uncertainty of a reference conversion: its first-order budget and its Monte Carlo check."""
+
+import numpy as np
+
+from . import _core
+from ._arrays import Broadcast, is_array, scalar, thread_count
+from ._errors import ConversionError
+from .reference import _OPTIONAL_FIELDS, _failure, _warn, _element_fields
+
+__all__ = ["uncertainty", "Uncertainty", "MonteCarlo"]
+
+_CODE_KIND = 0x0F
+
+
+class MonteCarlo:
+    """The Monte Carlo check of a budget (JCGM 101:2008): trials and failed draws, the mean and
+    standard deviation of the results, the shortest 95 % coverage interval [low, high], the
+    first-order interval [gum_low, gum_high] it is compared with, the numerical tolerance of
+    the comparison, and whether the two agree."""
+
+    def __init__(self, figures):
+        for name, value in figures.items():
+            setattr(self, name, value)
+
+    def __repr__(self):
+        verdict = "agrees" if self.agrees else "does not agree"
+        return (f"MonteCarlo(trials={self.trials}, mean={self.mean:.6g}, sd={self.sd:.3g}, "
+                f"interval=[{self.low:.6g}, {self.high:.6g}], {verdict})")
+
+
+class Uncertainty:
+    """The uncertainty of a conversion's result.
+
+    value
+        The result, in the output measure's unit (as :func:`humix.convert` gives it).
+    u
+        Its combined standard uncertainty u_c (JCGM 100:2008, eq. (10)), in the same unit.
+    expanded
+        The expanded uncertainty U = k u_c.
+    k
+        The coverage factor.
+    sensitivity, contribution
+        {input: the sensitivity coefficient c_i = ∂y/∂x_i}, {input: c_i u(x_i)}, for the inputs
+        value, t-in, t-out, p-in, p-out, formulation and enhancement (the last two relative
+        deviations of the saturation pressure and the enhancement factor); a scalar budget
+        lists only the inputs with an uncertainty, an array budget every input (0 for those
+        without).
+    share
+        {input: its share of u_c²} (a scalar budget only).
+    monte_carlo
+        The Monte Carlo check (a MonteCarlo), when it was asked for; otherwise None.
+    status
+        The status of each result: ``"ok"``, ``"outside-validity"``, ``"supersaturated"``,
+        both joined by ``"+"``, ``"error"`` or ``"bad-value"``.
+
+    For array arguments every figure is an array of the broadcast shape.
+    """
+
+    def __init__(self, value, u, expanded, k, sensitivity, contribution, share, monte_carlo,
+                 status):
+        self.value = value
+        self.u = u
+        self.expanded = expanded
+        self.k = k
+        self.sensitivity = sensitivity
+        self.contribution = contribution
+        self.share = share
+        self.monte_carlo = monte_carlo
+        self.status = status
+
+    def __repr__(self):
+        if np.ndim(self.value) == 0:
+            return f"Uncertainty({self.value:.6g} ± {self.expanded:.2g} (k = {self.k:g}))"
+        return f"Uncertainty(shape={np.shape(self.value)}, k = {self.k:g})"
+
+
+_STATUS_BY_CODE = {0: "ok", 0x10: "outside-validity", 0x20: "supersaturated",
+                   0x30: "outside-validity+supersaturated"}
+
+
+def _status_names(codes):
+    kinds = codes & _CODE_KIND
+    names = np.array([_STATUS_BY_CODE.get(int(c), "ok") for c in range(0x40)], dtype=object)
+    status = names[codes & 0x30]
+    status[kinds == 2] = "error"
+    status[kinds == 3] = "bad-value"
+    return status
+
+
+def uncertainty(value, from_, to, *, u_value=0.0, u_t_in=0.0, u_t_out=0.0, u_p_in=0.0,
+                u_p_out=0.0, u_formula=True, k=2.0, monte_carlo=None, seed=1, t_in=None,
+                t_out=None, p_in=None, p_in_unit=None, p_out=None, p_out_unit=None, formula=None,
+                enhancement=None, gas=None, t_unit=None, pv_unit=None,
+                psychrometer_coefficient=None, bulb=None, errors="nan", threads=None):
+    """The uncertainty of a reference conversion: its first-order budget (JCGM 100:2008, the
+    GUM) with exact sensitivity coefficients, and on request its Monte Carlo check
+    (JCGM 101:2008).
+
+    >>> budget = uncertainty(50, "rh-water", "dew-point", u_value=1, u_t_in=0.1)
+    >>> round(budget.value, 2), round(budget.expanded, 2)
+    (9.28, 0.62)
+
+    The conversion's fields are those of :func:`humix.convert`, with the same names, units and
+    defaults. The inputs' standard uncertainties, each in the unit of its quantity as stated
+    (0, the default, leaves a quantity out):
+
+    u_value
+        Of the input value, in the input measure's unit (``t_unit`` for a temperature,
+        ``pv_unit`` for the partial pressure).
+    u_t_in, u_t_out
+        Of the input and output temperature, in ``t_unit``.
+    u_p_in, u_p_out
+        Of the input and output pressure, in ``p_in_unit`` and ``p_out_unit``.
+    u_formula
+        True (the default): the saturation formulation's and the enhancement factor's own
+        stated uncertainties enter the budget as two more inputs; False leaves them out.
+    k
+        The coverage factor of the expanded uncertainty (default 2).
+    monte_carlo
+        A number of trials: also propagate the distributions by that many draws (normal, for
+        each input with an uncertainty) and compare them with the first-order result, drawn
+        from ``seed`` (the same seed gives the same draws at any thread count). Scalar
+        arguments only.
+
+    Returns an :class:`Uncertainty`. Every field and every uncertainty may be an array (or a
+    Series, list, tuple): they broadcast together, and each figure of the result is then an
+    array of the broadcast shape (NaN where a conversion has no result), computed without the
+    GIL on ``threads`` threads (None: every logical CPU).
+
+    errors
+        ``"nan"`` (the default) or ``"raise"``, as for :func:`humix.convert`; a scalar
+        budget whose conversion fails always raises ConversionError.
+
+    A result that comes with a warning of the model (a formulation outside its range of
+    validity, a supersaturated output) gives a :class:`humix.ConversionWarning`.
+    """
+    if errors not in ("nan", "raise"):
+        raise ValueError('errors must be "nan" or "raise"')
+    optional = (t_in, t_out, p_in, p_in_unit, p_out, p_out_unit, formula, enhancement, gas,
+                t_unit, pv_unit, psychrometer_coefficient, bulb, None)
+    names = ["model", "value", "from", "to"]
+    fields = ["reference", value, from_, to]
+    for name, argument in zip(_OPTIONAL_FIELDS, optional):
+        if argument is not None:
+            names.append(name)
+            fields.append(argument)
+    stated = (u_value, u_t_in, u_t_out, u_p_in, u_p_out)
+    k = float(k)
+    if not any(is_array(x) for x in fields + list(stated)):
+        fields = [scalar(x) for x in fields]
+        trials = 0 if monte_carlo is None else int(monte_carlo)
+        if trials < 0:
+            raise ValueError("monte_carlo must be a positive number of trials")
+        budget = _core.uncertainty_budget(names, fields, [float(u) for u in stated],
+                                          bool(u_formula), k, trials, int(seed),
+                                          thread_count(threads))
+        if "errors" in budget or "error" in budget:
+            raise _failure(names, fields)
+        _warn(np.array([budget["warnings"]], dtype=np.uint8), lambda i: fields, names, None,
+              stacklevel=2)
+        lines = budget["lines"]
+        mc = budget.get("monte_carlo")
+        return Uncertainty(
+            budget["value"], budget["u"], budget["expanded"], budget["k"],
+            {name: c for name, _, c, _, _ in lines},
+            {name: contribution for name, _, _, contribution, _ in lines},
+            {name: share for name, _, _, _, share in lines},
+            MonteCarlo(mc) if mc is not None else None,
+            _STATUS_BY_CODE.get(budget["warnings"], "ok"))
+    if monte_carlo is not None:
+        raise TypeError("monte_carlo needs scalar arguments")
+    call = Broadcast(fields + [np.asarray(u, dtype=np.float64) for u in stated])
+    call_fields = call.fields[:len(fields)]
+    u_arrays = [np.ascontiguousarray(np.broadcast_to(np.asarray(u, dtype=np.float64),
+                                                     (call.count,)))
+                for u in call.fields[len(fields):]]
+    values, combined, expanded, codes, coefficients, contributions, inputs = \
+        _core.uncertainty_array(names, call_fields, u_arrays, bool(u_formula), k, call.count,
+                                thread_count(threads))
+    failed = np.flatnonzero(codes & _CODE_KIND)
+    if errors == "raise" and failed.size:
+        first = int(failed[0])
+        failure = _failure(names, _element_fields(call, first)[:len(fields)])
+        where = np.unravel_index(first, call.shape)
+        where = int(where[0]) if len(where) == 1 else tuple(int(i) for i in where)
+        raise ConversionError(f"element {where}: {failure}", failure.errors)
+    _warn(codes, lambda i: _element_fields(call, i)[:len(fields)], names, call.shape,
+          stacklevel=2)
+    return Uncertainty(
+        call.result(values), call.result(combined), call.result(expanded), k,
+        {name: call.result(np.ascontiguousarray(coefficients[:, j]), name=name)
+         for j, name in enumerate(inputs)},
+        {name: call.result(np.ascontiguousarray(contributions[:, j]), name=name)
+         for j, name in enumerate(inputs)},
+        None, None, call.result(_status_names(codes), name="status"))
