@@ -15,6 +15,7 @@
 #include "cli/csv_reader.h"
 #include "cli/csv_writer.h"
 #include "cli/progress.h"
+#include "cli/uncertain_conversion.h"
 
 namespace humix::cli {
 namespace {
@@ -98,7 +99,18 @@ int RunBatch(const TBatchSettings& settings, std::FILE* err, const TBatchProbes&
     TFile output = OpenOutput(settings.OutputPath, input.Get());
     std::string headerText;
     std::vector<std::string_view> headerCells = header.Cells;
-    for (const TResultColumn& result : sources.Results) headerCells.push_back(result.Name);
+    std::vector<std::string> uncertaintyNames;
+    const std::optional<uncertainty::TConversionUncertainties> u = BatchUncertainties(settings);
+    for (const TResultColumn& result : sources.Results) {
+      uncertaintyNames.push_back(result.Name);
+      if (u) {
+        for (std::string& name : UncertaintyColumnNames(result.Name, sources.Results.size() > 1, *u,
+                                                        settings.Uncertainty)) {
+          uncertaintyNames.push_back(std::move(name));
+        }
+      }
+    }
+    for (const std::string& name : uncertaintyNames) headerCells.push_back(name);
     if (!settings.ResultTexts) headerCells.push_back(kStatusColumn);
     AppendCsvRecord(headerText, headerCells, settings.Delimiter);
     if (std::fwrite(headerText.data(), 1, headerText.size(), output.Get()) != headerText.size()) {

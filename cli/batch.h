@@ -12,6 +12,7 @@
 
 #include "calc/searches.h"
 #include "cli/field_names.h"
+#include "cli/uncertainty_options.h"
 
 namespace humix::cli {
 
@@ -44,6 +45,9 @@ struct TBatchSettings {
   std::string InputPath;   // empty: standard input
   std::string OutputPath;  // empty: standard output
   bool Progress = false;   // progress on the error stream (which is a terminal)
+  // The uncertainty asked for: in a batch the columns u and U after each result (and the
+  // budget's with Budget), by the reference model.
+  TUncertaintyOptions Uncertainty;
 };
 
 // Calls into the batch's threads at fixed points, for tests that must make a failure where none

@@ -18,6 +18,8 @@
 #include "cli/batch_chunk.h"
 #include "cli/conversion.h"
 #include "cli/csv_writer.h"
+#include "cli/reference_conversion.h"
+#include "cli/uncertain_conversion.h"
 
 namespace humix::cli {
 namespace {
@@ -52,7 +54,16 @@ class TRowConverter {
         probes_(probes),
         decimalSeparator_(&settings.DecimalSeparator, 1),
         stepPolicy_(settings.StepPolicy),
-        results_(sources.Results.size()) {}
+        uncertainties_(BatchUncertainties(settings)),
+        results_(sources.Results.size()),
+        uncertaintyCells_(sources.Results.size()) {
+    if (uncertainties_) {
+      for (std::vector<std::string>& cells : uncertaintyCells_) {
+        cells.resize(
+            UncertaintyColumnNames("", false, *uncertainties_, settings.Uncertainty).size());
+      }
+    }
+  }
 
   // Converts every row; chunk.Converted follows each whole row, so that what is complete is
   // known when a row throws.
@@ -68,6 +79,9 @@ class TRowConverter {
         begin = end;
       }
       for (std::string& result : results_) result.clear();
+      for (std::vector<std::string>& cells : uncertaintyCells_) {
+        for (std::string& cell : cells) cell.clear();
+      }
       status_ = kStatusBadRow;
       if (cells_.size() != sources_.HeaderWidth) {
         chunk.Messages += "humix-convert: line " + std::to_string(row.Line) + ": " +
@@ -78,7 +92,10 @@ class TRowConverter {
       }
       // The cells as read (a short row filled up to the header's width), then the results.
       while (cells_.size() < sources_.HeaderWidth) cells_.emplace_back();
-      for (const std::string& result : results_) cells_.emplace_back(result);
+      for (std::size_t k = 0; k < results_.size(); ++k) {
+        cells_.emplace_back(results_[k]);
+        for (const std::string& cell : uncertaintyCells_[k]) cells_.emplace_back(cell);
+      }
       if (!settings_.ResultTexts) cells_.emplace_back(status_);
       AppendCsvRecord(chunk.Output, cells_, settings_.Delimiter);
       ++converted.Rows;
@@ -116,6 +133,9 @@ class TRowConverter {
       if (settings_.ResultTexts || conversion.Outcome.Status == calc::TOutcomeStatus::osNumber) {
         results_[k] = std::move(conversion.Result);
       }
+      if (uncertainties_ && conversion.Outcome.Status == calc::TOutcomeStatus::osNumber) {
+        FillUncertaintyCells(texts, k);
+      }
       if (kind == kStatusOk) continue;
       // The outputs that gave no number, each named when there are several.
       if (!status_.empty()) status_ += ' ';
@@ -126,6 +146,16 @@ class TRowConverter {
       }
     }
     if (status_.empty()) status_ = kStatusOk;
+  }
+
+  // The uncertainty cells of result column k, for a row of the reference model.
+  void FillUncertaintyCells(const TFieldTexts& texts, std::size_t k) {
+    if (!UsesReferenceModel(texts)) return;
+    std::vector<TFieldError> errors;
+    const std::optional<TReferenceRequest> request = ReadReferenceFields(texts, errors);
+    if (!request) return;
+    uncertaintyCells_[k] = UncertaintyCells(*request, *uncertainties_, settings_.Uncertainty,
+                                            settings_.DecimalSeparator);
   }
 
   void ReportBadRow(std::size_t line, const TFieldConversion& conversion, TChunk& chunk) {
@@ -149,7 +179,10 @@ class TRowConverter {
   std::string_view decimalSeparator_;
   calc::TStepPolicy stepPolicy_;
   std::vector<std::string_view> cells_;
-  std::vector<std::string> results_;  // one per result column
+  std::optional<uncertainty::TConversionUncertainties> uncertainties_;  // when asked for
+  std::vector<std::string> results_;                                    // one per result column
+  // The uncertainty columns' cells after each result column (none when not asked for).
+  std::vector<std::vector<std::string>> uncertaintyCells_;
   std::string status_;  // the row's status cell; kStatusBadRow for a row that did not read
 };
 

@@ -3,6 +3,8 @@
 #include <unistd.h>
 
 #include <CLI/CLI.hpp>
+#include <array>
+#include <cmath>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -13,6 +15,7 @@
 #include "cli/help_text.h"
 #include "cli/reference_conversion.h"
 #include "cli/reference_fields.h"
+#include "cli/uncertain_conversion.h"
 
 #ifndef HUMIX_VERSION
 #define HUMIX_VERSION "unknown"
@@ -40,7 +43,12 @@ struct TRawOptions {
   std::string Decimal = ".";
   std::vector<std::string> Columns;  // FIELD=HEADER
   unsigned Jobs = CoreCount();
+  std::string UFormula = "on";
+  std::string Format = "text";
 };
+
+// The most Monte Carlo trials that --monte-carlo accepts (each keeps one double).
+constexpr std::size_t kMaxMonteCarloTrials = 100'000'000;
 
 void AddField(CLI::App& app, TCommandLine& commandLine, TField field, const std::string& type,
               const std::string& help, std::string_view group) {
@@ -215,6 +223,84 @@ bool CheckOptions(const TRawOptions& raw, TCommandLine& commandLine) {
   return true;
 }
 
+void AddUncertaintyOptions(CLI::App& app, TCommandLine& commandLine, TRawOptions& raw) {
+  TUncertaintyOptions& options = commandLine.Settings.Uncertainty;
+  const std::string group(kUncertaintyGroup);
+  static constexpr std::array<const char*, kUncertaintyFieldCount> kHelp = {
+      "standard uncertainty of --value, in its unit", "standard uncertainty of --t-in",
+      "standard uncertainty of --t-out", "standard uncertainty of --p-in, in --p-in-unit",
+      "standard uncertainty of --p-out, in --p-out-unit"};
+  for (std::size_t f = 0; f < kUncertaintyFieldCount; ++f) {
+    std::optional<std::string>& text = options.Texts[f];
+    app.add_option_function<std::string>(
+           "--" + std::string(kUncertaintyOptionNames[f]),
+           [&text](const std::string& value) { text = value; }, kHelp[f])
+        ->type_name("U")
+        ->group(group);
+  }
+  app.add_option("--u-formula", raw.UFormula,
+                 "on (default): include the saturation formulation's and the enhancement "
+                 "factor's own uncertainties; off: leave them out")
+      ->type_name("on|off")
+      ->group(group);
+  app.add_option("--coverage-factor", options.CoverageFactor,
+                 "k of the expanded uncertainty U = k·u (default 2)")
+      ->type_name("K")
+      ->group(group);
+  app.add_option("--monte-carlo", options.MonteCarloTrials,
+                 "check the budget by N Monte Carlo trials on all cores (single conversion)")
+      ->type_name("N")
+      ->group(group);
+  app.add_option("--seed", options.Seed, "seed of the Monte Carlo draws (default 1)")
+      ->type_name("S")
+      ->group(group);
+  app.add_option("--format", raw.Format,
+                 "text (default) or json: one JSON object per output measure (single conversion)")
+      ->type_name("F")
+      ->group(group);
+  app.add_flag("--budget", options.Budget,
+               "batch: the budget's u, c, contribution and share of each input as columns")
+      ->group(group);
+}
+
+// The uncertainty options checked; false after a message.
+bool CheckUncertaintyOptions(const TRawOptions& raw, TCommandLine& commandLine) {
+  TUncertaintyOptions& options = commandLine.Settings.Uncertainty;
+  if (raw.UFormula != "on" && raw.UFormula != "off") {
+    Complain("--u-formula: '" + raw.UFormula + "' is not on or off");
+    return false;
+  }
+  options.Formulation = raw.UFormula == "on";
+  if (raw.Format != "text" && raw.Format != "json") {
+    Complain("--format: '" + raw.Format + "' is not text or json");
+    return false;
+  }
+  options.Json = raw.Format == "json";
+  if (!(options.CoverageFactor > 0) || !std::isfinite(options.CoverageFactor)) {
+    Complain("--coverage-factor: the factor is not a number above 0");
+    return false;
+  }
+  if (options.MonteCarloTrials > kMaxMonteCarloTrials) {
+    Complain("--monte-carlo: at most " + std::to_string(kMaxMonteCarloTrials) + " trials");
+    return false;
+  }
+  std::vector<std::string> errors;
+  if (!ReadUncertainties(options, errors)) {
+    for (const std::string& error : errors) Complain(error);
+    return false;
+  }
+  if (commandLine.Batch && (options.MonteCarloTrials > 0 || options.Json)) {
+    Complain(options.Json ? "--format json: a single conversion's form, not a batch's"
+                          : "--monte-carlo: a single conversion's check, not a batch's");
+    return false;
+  }
+  if (!commandLine.Batch && options.Budget) {
+    Complain("--budget: the budget's columns of a batch; a single conversion prints the budget");
+    return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 std::optional<int> ParseCommandLine(int argc, const char* const* argv, TCommandLine& commandLine) {
@@ -231,6 +317,7 @@ std::optional<int> ParseCommandLine(int argc, const char* const* argv, TCommandL
   AddBatchOptions(app, commandLine, raw);
   bool listFormulas = false;
   AddModelOptions(app, commandLine, listFormulas);
+  AddUncertaintyOptions(app, commandLine, raw);
   app.set_help_flag("-h,--help", "print this help and exit")->group(std::string(kOtherGroup));
   app.set_version_flag("--version", std::string(kProgramName) + " " + HUMIX_VERSION,
                        "print the version and exit")
@@ -254,7 +341,9 @@ std::optional<int> ParseCommandLine(int argc, const char* const* argv, TCommandL
     WriteFormulaList(stdout);
     return kExitOk;
   }
-  if (!CheckOptions(raw, commandLine)) return kExitUsage;
+  if (!CheckOptions(raw, commandLine) || !CheckUncertaintyOptions(raw, commandLine)) {
+    return kExitUsage;
+  }
   commandLine.Settings.Progress = isatty(STDERR_FILENO) != 0;
   return std::nullopt;
 }

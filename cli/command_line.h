@@ -21,6 +21,7 @@ inline constexpr std::string_view kSingleGroup =
     "Single conversion (in a batch: the fields that no column gives)";
 inline constexpr std::string_view kBatchGroup = "Batch conversion (with --batch)";
 inline constexpr std::string_view kModelGroup = "Model";
+inline constexpr std::string_view kUncertaintyGroup = "Uncertainty (with --model reference)";
 inline constexpr std::string_view kOtherGroup = "Other";
 
 // The widest help line, in characters.

@@ -20,6 +20,7 @@ int main(int argc, char** argv) {
                    ? humix::cli::RunBatch(commandLine.Settings, stderr)
                    : humix::cli::RunSingleConversion(commandLine.Settings.Options,
                                                      commandLine.Settings.DecimalSeparator, stdout,
-                                                     stderr, commandLine.Settings.StepPolicy);
+                                                     stderr, commandLine.Settings.StepPolicy,
+                                                     commandLine.Settings.Uncertainty);
   return humix::cli::FinishOutput(stdout, status, stderr);
 }

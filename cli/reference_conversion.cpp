@@ -79,23 +79,6 @@ class TReferenceReader {
   std::vector<TFieldError>& errors_;
 };
 
-std::string WarningsStatus(std::uint8_t warnings, std::string& message) {
-  std::string status;
-  for (ref::TWarning warning :
-       {ref::TWarning::rwOutsideValidity, ref::TWarning::rwSupersaturated}) {
-    if ((warnings & static_cast<std::uint8_t>(warning)) == 0) continue;
-    if (!status.empty()) {
-      status += '+';
-      message += "; ";
-    }
-    status += ref::WarningName(warning);
-    message += warning == ref::TWarning::rwOutsideValidity
-                   ? "warning: a formula used outside its range of validity"
-                   : "warning: supersaturated at the output state (rh above 100 %)";
-  }
-  return status.empty() ? std::string("ok") : status;
-}
-
 void WriteWrapped(std::FILE* out, std::string_view text, std::size_t indent, std::size_t width) {
   std::string line;
   while (!text.empty()) {
@@ -114,6 +97,23 @@ void WriteWrapped(std::FILE* out, std::string_view text, std::size_t indent, std
 }
 
 }  // namespace
+
+std::string WarningsStatus(std::uint8_t warnings, std::string& message) {
+  std::string status;
+  for (ref::TWarning warning :
+       {ref::TWarning::rwOutsideValidity, ref::TWarning::rwSupersaturated}) {
+    if ((warnings & static_cast<std::uint8_t>(warning)) == 0) continue;
+    if (!status.empty()) {
+      status += '+';
+      message += "; ";
+    }
+    status += ref::WarningName(warning);
+    message += warning == ref::TWarning::rwOutsideValidity
+                   ? "warning: a formula used outside its range of validity"
+                   : "warning: supersaturated at the output state (rh above 100 %)";
+  }
+  return status.empty() ? std::string("ok") : status;
+}
 
 bool UsesReferenceModel(const TFieldTexts& texts) {
   return ParseModel(texts[static_cast<std::size_t>(TField::Model)]).value_or(false);

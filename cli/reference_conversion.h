@@ -2,6 +2,7 @@
 // of its formulations for --list-formulas.
 #pragma once
 
+#include <cstdint>
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -52,6 +53,11 @@ bool UsesReferenceModel(const TFieldTexts& texts);
 // word ("ok", "outside-validity", "supersaturated", both joined by "+", or "error(REASON)");
 // Message the warnings or the error for standard error.
 TFieldConversion ConvertReference(const TFieldTexts& texts, std::string_view decimalSeparator);
+
+// The batch's status word of a conversion's warnings ("ok", "outside-validity",
+// "supersaturated", both joined by "+"); appends their messages for standard error to message,
+// "; " between them.
+std::string WarningsStatus(std::uint8_t warnings, std::string& message);
 
 // value with digits significant digits (1 to 17) in the shortest of the fixed and scientific
 // forms, with decimalSeparator; never "-0".

@@ -8,6 +8,7 @@
 
 #include "calc/searches.h"
 #include "cli/field_names.h"
+#include "cli/uncertainty_options.h"
 
 namespace humix::cli {
 
@@ -17,8 +18,11 @@ namespace humix::cli {
 // Returns kExitOk when every result is a number or "Вне диапазона", kExitFailed when one is
 // "Ошибка", kExitUsage (with messages on err, nothing on out) when a required field is missing or
 // a field does not read.
+// When `uncertainty` asks for an uncertainty (the reference model only: otherwise kExitUsage),
+// each result is written with its budget (WriteUncertainConversion) in place of the number.
 int RunSingleConversion(const std::array<std::optional<std::string>, kFieldCount>& options,
                         char decimalSeparator, std::FILE* out, std::FILE* err,
-                        calc::TStepPolicy policy = calc::TStepPolicy::spUntilSettled);
+                        calc::TStepPolicy policy = calc::TStepPolicy::spUntilSettled,
+                        const TUncertaintyOptions& uncertainty = {});
 
 }  // namespace humix::cli

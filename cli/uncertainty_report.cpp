@@ -130,8 +130,8 @@ std::string FormatMonteCarlo(const uncertainty::TMonteCarloResult& mc, std::stri
   std::string text = "Monte Carlo, " + std::to_string(mc.Trials) + " trials";
   if (mc.Failed > 0) text += " (" + std::to_string(mc.Failed) + " without a result)";
   text += ": mean " + WithUnit(n(mc.Mean), unit) + ", standard deviation " +
-          WithUnit(n(mc.Sd), unit) + ", shortest 95 % interval [" + n(mc.Low) + ", " +
-          WithUnit(n(mc.High) + "]", unit) + "\n";
+          WithUnit(n(mc.Sd), unit) + "\n";
+  text += "shortest 95 % interval [" + n(mc.Low) + ", " + WithUnit(n(mc.High) + "]", unit) + "\n";
   text += "first-order 95 % interval [" + n(mc.GumLow) + ", " +
           WithUnit(n(mc.GumHigh) + "]", unit) + (mc.Agrees ? ": agrees" : ": does not agree") +
           " within " + WithUnit(Number(mc.Tolerance, 2, decimalSeparator), unit) + "\n";

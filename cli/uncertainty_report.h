@@ -30,7 +30,8 @@ std::string FormatUncertainResult(const uncertainty::TBudget& budget, std::strin
 std::string FormatBudgetTable(const uncertainty::TBudget& budget, const TBudgetUnits& units,
                               char decimalSeparator);
 
-// The Monte Carlo check in two lines: its figures, and the verdict on the first-order result.
+// The Monte Carlo check in three lines: its mean and standard deviation, its shortest coverage
+// interval, and the first-order interval with the verdict.
 std::string FormatMonteCarlo(const uncertainty::TMonteCarloResult& mc, std::string_view unit,
                              char decimalSeparator);
 

@@ -91,6 +91,7 @@ TEST(MonteCarloLines, SayTheVerdict) {
   const std::string text = FormatMonteCarlo(mc, "°C", '.');
   EXPECT_NE(text.find("100000 trials"), std::string::npos) << text;
   EXPECT_NE(text.find(": agrees"), std::string::npos) << text;
+  EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 3) << text;  // within 80 columns
   mc.Agrees = false;
   mc.Failed = 3;
   const std::string failed = FormatMonteCarlo(mc, "°C", '.');
