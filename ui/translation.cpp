@@ -14,7 +14,11 @@ QPointer<QTranslator> InstalledTranslator;
 
 }  // namespace
 
-TLanguage InterfaceLanguage(const QLocale& locale) {
+TLanguage InterfaceLanguage(const QString& messagesLocale, const QLocale& locale) {
+  if (messagesLocale.isEmpty() || messagesLocale == QLatin1String("C") ||
+      messagesLocale == QLatin1String("POSIX") || messagesLocale.startsWith(QLatin1String("C."))) {
+    return TLanguage::lgRussian;
+  }
   const QStringList languages = locale.uiLanguages();
   if (languages.isEmpty()) {
     return TLanguage::lgRussian;
@@ -22,6 +26,17 @@ TLanguage InterfaceLanguage(const QLocale& locale) {
   const QLocale::Language first = QLocale(languages.first()).language();
   return first == QLocale::C || first == QLocale::Russian ? TLanguage::lgRussian
                                                           : TLanguage::lgEnglish;
+}
+
+TLanguage InterfaceLanguage() {
+  QString messagesLocale;
+  for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+    messagesLocale = qEnvironmentVariable(name);
+    if (!messagesLocale.isEmpty()) {
+      break;
+    }
+  }
+  return InterfaceLanguage(messagesLocale, QLocale::system());
 }
 
 bool UseLanguage(TLanguage language) {

@@ -13,10 +13,16 @@ enum class TLanguage : std::uint8_t {
   lgEnglish,  // the English translation
 };
 
-// The language for a user whose interface languages are locale's (QLocale::uiLanguages(), the
-// preferred first): Russian when the first is Russian, and under the C/POSIX locale (which names
-// no language), English for every other language.
-TLanguage InterfaceLanguage(const QLocale& locale = QLocale::system());
+// The language for a user whose messages locale is messagesLocale (the first set of LC_ALL,
+// LC_MESSAGES and LANG, as the C library takes it) and whose interface languages are locale's
+// (QLocale::uiLanguages(), the preferred first, LANGUAGE included): Russian under the C/POSIX
+// locale (none set, "C", "POSIX", "C.<codeset>"), whatever LANGUAGE says, as gettext ignores
+// LANGUAGE there; otherwise Russian when the first interface language is Russian or C, English
+// for every other language.
+TLanguage InterfaceLanguage(const QString& messagesLocale, const QLocale& locale);
+
+// InterfaceLanguage for this process: its environment and QLocale::system().
+TLanguage InterfaceLanguage();
 
 // Resource path of the compiled English translation.
 inline constexpr const char* kEnglishTranslation = ":/translations/humix_en.qm";

@@ -103,27 +103,41 @@ void CommandLineTest::readsTheArguments() {
 
 void CommandLineTest::programAnswersWithoutAWindow_data() {
   QTest::addColumn<QString>("lang");
+  QTest::addColumn<QString>("language");  // LANGUAGE, or none when empty
   QTest::addColumn<QStringList>("arguments");
   QTest::addColumn<int>("exitCode");
   QTest::addColumn<QString>("outputStart");
   QTest::addColumn<QString>("errorStart");
 
-  QTest::newRow("help, C") << "C.UTF-8" << QStringList{"--help"} << 0
+  QTest::newRow("help, C") << "C.UTF-8"
+                           << "" << QStringList{"--help"} << 0
                            << U("Использование: humix [параметры]\n") << QString();
-  QTest::newRow("help, Russian") << "ru_RU.UTF-8" << QStringList{"--help"} << 0
+  QTest::newRow("help, Russian") << "ru_RU.UTF-8"
+                                 << "" << QStringList{"--help"} << 0
                                  << U("Использование: humix [параметры]\n") << QString();
-  QTest::newRow("help, English") << "en_US.UTF-8" << QStringList{"--help"} << 0
+  QTest::newRow("help, English") << "en_US.UTF-8"
+                                 << "" << QStringList{"--help"} << 0
                                  << U("Usage: humix [options]\n") << QString();
-  QTest::newRow("version") << "C.UTF-8" << QStringList{"--version"} << 0
-                           << U("humix " HUMIX_VERSION "\n") << QString();
-  QTest::newRow("unknown option, C") << "C.UTF-8" << QStringList{"--bogus"} << 2 << QString()
+  QTest::newRow("version") << "C.UTF-8"
+                           << "" << QStringList{"--version"} << 0 << U("humix " HUMIX_VERSION "\n")
+                           << QString();
+  QTest::newRow("unknown option, C") << "C.UTF-8"
+                                     << "" << QStringList{"--bogus"} << 2 << QString()
                                      << U("humix: неизвестный параметр «--bogus»\n");
-  QTest::newRow("unknown option, English") << "en_US.UTF-8" << QStringList{"--bogus"} << 2
-                                           << QString() << U("humix: unknown option '--bogus'\n");
+  QTest::newRow("unknown option, English")
+      << "en_US.UTF-8"
+      << "" << QStringList{"--bogus"} << 2 << QString() << U("humix: unknown option '--bogus'\n");
+  QTest::newRow("help, C with LANGUAGE=en")
+      << "C.UTF-8"
+      << "en" << QStringList{"--help"} << 0 << U("Использование: humix [параметры]\n") << QString();
+  QTest::newRow("help, Russian with LANGUAGE=en")
+      << "ru_RU.UTF-8"
+      << "en" << QStringList{"--help"} << 0 << U("Usage: humix [options]\n") << QString();
 }
 
 void CommandLineTest::programAnswersWithoutAWindow() {
   QFETCH(QString, lang);
+  QFETCH(QString, language);
   QFETCH(QStringList, arguments);
   QFETCH(int, exitCode);
   QFETCH(QString, outputStart);
@@ -135,6 +149,9 @@ void CommandLineTest::programAnswersWithoutAWindow() {
     environment.remove(QString::fromLatin1(name));
   }
   environment.insert(QStringLiteral("LANG"), lang);
+  if (!language.isEmpty()) {
+    environment.insert(QStringLiteral("LANGUAGE"), language);
+  }
   QProcess program;
   program.setProcessEnvironment(environment);
   program.start(QStringLiteral(HUMIX_WINDOW_PROGRAM), arguments);

@@ -65,22 +65,42 @@ class LanguageTest : public QObject {
 };
 
 void LanguageTest::choiceByPreferredLanguage_data() {
-  QTest::addColumn<QLocale>("locale");
+  QTest::addColumn<QString>("messagesLocale");  // LC_ALL, LC_MESSAGES or LANG
+  QTest::addColumn<QLocale>("locale");          // its interface languages, LANGUAGE's first
   QTest::addColumn<TLanguage>("language");
-  QTest::newRow("C/POSIX") << QLocale::c() << TLanguage::lgRussian;
-  QTest::newRow("ru_RU") << QLocale(QStringLiteral("ru_RU")) << TLanguage::lgRussian;
-  QTest::newRow("ru_UA") << QLocale(QStringLiteral("ru_UA")) << TLanguage::lgRussian;
-  QTest::newRow("en_US") << QLocale(QStringLiteral("en_US")) << TLanguage::lgEnglish;
-  QTest::newRow("en_GB") << QLocale(QStringLiteral("en_GB")) << TLanguage::lgEnglish;
-  QTest::newRow("de_DE") << QLocale(QStringLiteral("de_DE")) << TLanguage::lgEnglish;
-  QTest::newRow("uk_UA") << QLocale(QStringLiteral("uk_UA")) << TLanguage::lgEnglish;
-  QTest::newRow("zh_CN") << QLocale(QStringLiteral("zh_CN")) << TLanguage::lgEnglish;
+  QTest::newRow("C/POSIX") << "C" << QLocale::c() << TLanguage::lgRussian;
+  QTest::newRow("ru_RU") << "ru_RU.UTF-8" << QLocale(QStringLiteral("ru_RU"))
+                         << TLanguage::lgRussian;
+  QTest::newRow("ru_UA") << "ru_UA.UTF-8" << QLocale(QStringLiteral("ru_UA"))
+                         << TLanguage::lgRussian;
+  QTest::newRow("en_US") << "en_US.UTF-8" << QLocale(QStringLiteral("en_US"))
+                         << TLanguage::lgEnglish;
+  QTest::newRow("en_GB") << "en_GB.UTF-8" << QLocale(QStringLiteral("en_GB"))
+                         << TLanguage::lgEnglish;
+  QTest::newRow("de_DE") << "de_DE.UTF-8" << QLocale(QStringLiteral("de_DE"))
+                         << TLanguage::lgEnglish;
+  QTest::newRow("uk_UA") << "uk_UA.UTF-8" << QLocale(QStringLiteral("uk_UA"))
+                         << TLanguage::lgEnglish;
+  QTest::newRow("zh_CN") << "zh_CN.UTF-8" << QLocale(QStringLiteral("zh_CN"))
+                         << TLanguage::lgEnglish;
+  // LANGUAGE counts only outside the C/POSIX locale, as with gettext.
+  QTest::newRow("C.UTF-8 with LANGUAGE=en")
+      << "C.UTF-8" << QLocale(QStringLiteral("en_US")) << TLanguage::lgRussian;
+  QTest::newRow("POSIX with LANGUAGE=en")
+      << "POSIX" << QLocale(QStringLiteral("en_US")) << TLanguage::lgRussian;
+  QTest::newRow("nothing set with LANGUAGE=en")
+      << "" << QLocale(QStringLiteral("en_US")) << TLanguage::lgRussian;
+  QTest::newRow("ru_RU with LANGUAGE=en")
+      << "ru_RU.UTF-8" << QLocale(QStringLiteral("en")) << TLanguage::lgEnglish;
+  QTest::newRow("en_US with LANGUAGE=ru")
+      << "en_US.UTF-8" << QLocale(QStringLiteral("ru")) << TLanguage::lgRussian;
 }
 
 void LanguageTest::choiceByPreferredLanguage() {
+  QFETCH(QString, messagesLocale);
   QFETCH(QLocale, locale);
   QFETCH(TLanguage, language);
-  QCOMPARE(InterfaceLanguage(locale), language);
+  QCOMPARE(InterfaceLanguage(messagesLocale, locale), language);
 }
 
 void LanguageTest::thisRunIsEnglish() {

@@ -141,6 +141,12 @@ void ResultBoxTest::longResultsShowTheirFirstCharacter_data() {
                                          << "-999999999999999";
   QTest::newRow("plain, three decimals") << "12345678901.2345"
                                          << "12345678901.235";
+  // Longer than any plain result the engine gives (15 digits, a sign and the separator make 17),
+  // put into the box by program: 19 characters.
+  QTest::newRow("plain, 19 characters") << ""
+                                        << "-1234567890123.4567";
+  QTest::newRow("plain, 19 characters with the comma") << ""
+                                                       << "-1234567890123,4567";
 }
 
 void ResultBoxTest::longResultsShowTheirFirstCharacter() {
