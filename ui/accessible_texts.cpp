@@ -37,14 +37,18 @@ void SetAccessibleTexts(TMainWindow& w) {
   Describe(*w.OutputMeasureList, QCoreApplication::translate("Window", "Искомая величина"));
   for (QWidget* control :
        {static_cast<QWidget*>(w.InputTempEdit), static_cast<QWidget*>(w.InputPressureEdit),
-        static_cast<QWidget*>(w.InputPressureUnitList), static_cast<QWidget*>(w.InputValueEdit)}) {
+        static_cast<QWidget*>(w.InputValueEdit)}) {
     Describe(*control, inputLine);
   }
   for (QWidget* control :
-       {static_cast<QWidget*>(w.OutputTempEdit), static_cast<QWidget*>(w.OutputPressureEdit),
-        static_cast<QWidget*>(w.OutputPressureUnitList)}) {
+       {static_cast<QWidget*>(w.OutputTempEdit), static_cast<QWidget*>(w.OutputPressureEdit)}) {
     Describe(*control, outputLine);
   }
+  // No label of its own: where the platform reads a list's chosen entry as its name (AT-SPI),
+  // the description says what the entry is.
+  const QString unitOnLine = QStringLiteral("%1, %2");
+  Describe(*w.InputPressureUnitList, unitOnLine.arg(pressureUnit, inputLine.toLower()));
+  Describe(*w.OutputPressureUnitList, unitOnLine.arg(pressureUnit, outputLine.toLower()));
   Describe(*w.ResultEdit, QCoreApplication::translate("Window", "Результат"));
 
   w.DefinitionMemo->setAccessibleName(

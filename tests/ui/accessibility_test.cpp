@@ -111,7 +111,9 @@ void AccessibilityTest::pressureNameFollowsTheRewordedLabel() {
   ChooseEntryAndSettle(*w.InputMeasureList, 3);  // dew point: no temperature
   QCOMPARE(Accessible(*w.InputPressureEdit)->text(QAccessible::Name), U("при давлении"));
   QCOMPARE(Accessible(*w.InputPressureUnitList)->text(QAccessible::Description),
-           U("Входная строка"));
+           U("Единица давления, входная строка"));
+  QCOMPARE(Accessible(*w.OutputPressureUnitList)->text(QAccessible::Description),
+           U("Единица давления, выходная строка"));
   QCOMPARE(w.InputPressureUnitList->accessibleName(), U("Единица давления"));
 }
 
