@@ -41,6 +41,25 @@ constexpr long double kSteamPointMbar = kStandardAtmosphereMbar;
 // Goff-Gratch over ice: ice-point temperature, K, and pressure, mbar (6.112, not 6.1071).
 constexpr long double kIcePointMbar = 6.112L;
 
+// Goff-Gratch over water and over ice. Like the WMO form, inlined into SatPressure as well as
+// into the exposed formulas: a call would pass the temperature through memory once more.
+[[gnu::always_inline]] inline TExtended GoffGratchWater(TExtended tempK) {
+  const TExtended ts = kSteamPointK;
+  const TExtended l = Log10(ts / tempK);
+  const TExtended s1 = 5.02808L * l + (-7.90298L) * (ts / tempK - 1.0L);
+  const TExtended s2 = s1 + (-1.3816e-7L) * (Pow10(11.344L * (1.0L - tempK / ts)) - 1.0L);
+  const TExtended s3 = s2 + 8.1328e-3L * (Pow10(-3.49149L * (ts / tempK - 1.0L)) - 1.0L);
+  return Pow10(s3) * kSteamPointMbar;
+}
+
+[[gnu::always_inline]] inline TExtended GoffGratchIce(TExtended tempK) {
+  const TExtended t0 = kCelsiusToKelvin;
+  const TExtended l = Log10(t0 / tempK);
+  const TExtended s =
+      (-3.56654L) * l + (-9.09718L) * (t0 / tempK - 1.0L) + 0.876793L * (1.0L - tempK / t0);
+  return Pow10(s) * kIcePointMbar;
+}
+
 }  // namespace
 
 TExtended SatPressWmoWater(TExtended tempK) {
@@ -52,29 +71,20 @@ TExtended SatPressWmoIce(TExtended tempK) {
 }
 
 TExtended SatPressGoffGratchWater(TExtended tempK) {
-  const TExtended ts = kSteamPointK;
-  const TExtended l = Log10(ts / tempK);
-  const TExtended s1 = 5.02808L * l + (-7.90298L) * (ts / tempK - 1.0L);
-  const TExtended s2 = s1 + (-1.3816e-7L) * (Pow10(11.344L * (1.0L - tempK / ts)) - 1.0L);
-  const TExtended s3 = s2 + 8.1328e-3L * (Pow10(-3.49149L * (ts / tempK - 1.0L)) - 1.0L);
-  return Pow10(s3) * kSteamPointMbar;
+  return GoffGratchWater(tempK);
 }
 
 TExtended SatPressGoffGratchIce(TExtended tempK) {
-  const TExtended t0 = kCelsiusToKelvin;
-  const TExtended l = Log10(t0 / tempK);
-  const TExtended s =
-      (-3.56654L) * l + (-9.09718L) * (t0 / tempK - 1.0L) + 0.876793L * (1.0L - tempK / t0);
-  return Pow10(s) * kIcePointMbar;
+  return GoffGratchIce(tempK);
 }
 
 TExtended SatPressure(TFormulaChoice formula, std::uint8_t waterOnly, TExtended tempK) {
   const bool overIce = tempK < kCelsiusToKelvin && waterOnly == 0;
   switch (formula) {
     case kFormulaWmo:
-      return overIce ? SatPressWmoIce(tempK) : SatPressWmoWater(tempK);
+      return overIce ? SatPressWmo(kWmoIce, tempK) : SatPressWmo(kWmoWater, tempK);
     case kFormulaGoffGratch:
-      return overIce ? SatPressGoffGratchIce(tempK) : SatPressGoffGratchWater(tempK);
+      return overIce ? GoffGratchIce(tempK) : GoffGratchWater(tempK);
     default:
       return 0.0L;  // no formula selected
   }
