@@ -8,6 +8,9 @@
 #include <math.h>
 
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "bench/figures.h"
@@ -161,7 +164,30 @@ void BenchGoffGratchFloor(benchmark::State& state, bool overIce) {
   }
 }
 
+// The unchecked floor must compute what SatPressure computes, bit for bit, or its ratio would
+// compare other arithmetic: checked on every sample of the benchmarks, before they run.
+bool FloorIsTheFormula() {
+  bool same = true;
+  for (const calc::TFormulaChoice formula : {calc::kFormulaWmo, calc::kFormulaGoffGratch}) {
+    for (const bool overIce : {false, true}) {
+      const std::uint8_t waterOnly = overIce ? 0 : 1;
+      for (const long double tempK : overIce ? IceTemperatures() : WaterTemperatures()) {
+        const long double core = calc::SatPressure(formula, waterOnly, tempK).Value();
+        const long double floor = UncheckedSatPressure(formula, waterOnly, tempK);
+        if (std::memcmp(&core, &floor, 10) != 0) {  // the 80 bits; the padding is undefined
+          std::fprintf(stderr,
+                       "the unchecked floor differs from SatPressure: formula %u at %.21Lg K\n",
+                       static_cast<unsigned>(formula), tempK);
+          same = false;
+        }
+      }
+    }
+  }
+  return same;
+}
+
 bool RegisterSatPressureBenchmarks() {
+  if (!FloorIsTheFormula()) std::exit(1);
   for (const bool overIce : {false, true}) {
     const std::string phase = overIce ? "ice" : "water";
     const std::string wmo = "SatPressure/wmo/" + phase;

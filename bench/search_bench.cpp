@@ -2,7 +2,9 @@
 // conversion from relative humidity over water to the dew or frost point and to the wet-bulb
 // temperature, against the number of saturation pressures it evaluates (the input's one and one
 // per step of its searches, counted on the same inputs) times the cost of one saturation
-// pressure over water called after the last, measured in the same run.
+// pressure over water called after the last, measured in the same run (each midpoint waits for
+// the last comparison); and, as a yardstick, against independent calls, which overlap as no
+// bisection's steps can.
 //
 // Also the floor of the batch figure: the mean number of evaluations of a batch row (relative
 // humidities 5 to 94.9 % at 20 °C to the dew point, the rows scripts/bench converts) times the
@@ -107,6 +109,12 @@ bool RegisterSearchBenchmarks() {
                     output.Measure, evaluations);
       AddFigure({"search/" + set + "/" + std::to_string(output.Measure), name, chained, evaluations,
                  1.10, meaning});
+      std::snprintf(meaning, sizeof meaning,
+                    "Calculate 1->%d until settled / %.1f x SatPressure called independently "
+                    "(yardstick)",
+                    output.Measure, evaluations);
+      AddFigure({"search/" + set + "/" + std::to_string(output.Measure) + "/independent", name,
+                 "SatPressure/" + set + "/water", evaluations, 0, meaning});
     }
     const double batchEvaluations = MeanBatchEvaluations(formula);
     char meaning[160];
