@@ -82,12 +82,14 @@ inline TPolicyComparison ComparePolicies(const TPolicyCase& c) {
 // Random cases over every measure index (the nine and a few outside 0..8), the two formula sets
 // (and now and then another formula byte), and values, temperatures and pressures drawn from the
 // whole range of each field: realistic ones, values typed with three decimals, magnitudes spread
-// over hundreds of decades, both signs, and the values where the engine changes its way.
+// over hundreds of decades, both signs, and the values where the engine changes its way. One
+// case in 16 is a search that meets its target exactly at one of its midpoints.
 class TPolicyCaseDrawer {
  public:
   explicit TPolicyCaseDrawer(std::uint64_t seed) : random_(seed) {}
 
   TPolicyCase Draw() {
+    if (Index(16) == 0) return DrawOnMidpoint();
     TPolicyCase c;
     c.InputMeasure = Measure();
     c.OutputMeasure = Measure();
@@ -103,6 +105,43 @@ class TPolicyCaseDrawer {
   }
 
  private:
+  // A conversion whose search meets its target at a midpoint: an input dew or frost point at a
+  // midpoint of the dew-point bracket, converted to a dew or frost point at the same total
+  // pressure (in the same phase the target is exactly the saturation pressure the search
+  // evaluates there), or an input wet bulb at a midpoint of the wet-bulb bracket, converted to
+  // the wet bulb on the same line (the target is that of the midpoint to within the confining
+  // search's last step).
+  TPolicyCase DrawOnMidpoint() {
+    TPolicyCase c;
+    c.State.Formula = static_cast<std::uint8_t>(Index(2));
+    c.State.ResultValue = Value(-200, 200);
+    c.State.InputTempK = Value(173.16L, 373.16L);
+    c.State.InputPressure = std::uniform_real_distribution<long double>(1, 2000)(random_);
+    if (Index(3) == 0) {
+      c.InputMeasure = c.OutputMeasure = calc::hmWetBulb;
+      c.State.InputValue = Midpoint(-100.0L, 100.0L);
+    } else {
+      c.InputMeasure = static_cast<std::int32_t>(calc::hmDewFrostPoint + Index(2));
+      c.OutputMeasure = static_cast<std::int32_t>(calc::hmDewFrostPoint + Index(2));
+      c.State.InputValue = Midpoint(-151.0L, 51.0L);
+    }
+    c.State.OutputTempK = c.State.InputTempK;
+    c.State.OutputPressure = c.State.InputPressure;
+    return c;
+  }
+
+  // The midpoint of a search's bracket at a random step up to 80, after random turns, computed
+  // as the search computes it.
+  long double Midpoint(long double low, long double high) {
+    const std::uint32_t steps = 1 + Index(80);
+    long double mid = low;
+    for (std::uint32_t i = 0; i < steps; ++i) {
+      mid = (high - low) / 2.0L + low;
+      ((random_() & 1) != 0 ? low : high) = mid;
+    }
+    return mid;
+  }
+
   std::uint32_t Index(std::uint32_t count) {
     return std::uniform_int_distribution<std::uint32_t>(0, count - 1)(random_);
   }
