@@ -62,3 +62,19 @@ def test_logger_export_in_one_command(tmp_path):
     assert result.stdout == ""
     assert result.stderr.splitlines() == notes
     assert (tmp_path / "dew.csv").read_text(encoding="utf-8").splitlines() == dew_lines
+
+
+def test_uncertainty_example_prints_what_is_shown(tmp_path):
+    block = [line[4:] if line.startswith("    ") else line
+             for line in section("### The uncertainty of a conversion").splitlines()]
+    start = next(i for i, line in enumerate(block) if line.startswith("$ "))
+    command = block[start][2:]
+    rest = block[start + 1:]
+    while command.endswith("\\"):
+        command = command[:-1] + " " + rest.pop(0).strip()
+    # What it prints runs to the first line of prose after the block.
+    end = next(i for i, line in enumerate(rest) if line.startswith("The formulation"))
+    shown = "\n".join(rest[:end]).strip("\n") + "\n"
+    result = run(command, tmp_path)
+    assert result.returncode == 0, result.stderr
+    assert result.stdout == shown
