@@ -4,7 +4,7 @@
 const kSvgNamespace = "http://www.w3.org/2000/svg";
 const kWidth = 460;
 const kHeight = 320;
-const kMargin = { left: 48, right: 34, top: 12, bottom: 36 };
+const kMargin = { left: 48, right: 40, top: 12, bottom: 36 };
 const kCelsiusZeroK = 273.15;
 
 function svgElement(name, attributes, text) {
@@ -95,15 +95,23 @@ export function drawChart(container, chart, temperatureText, labels) {
       class: "rh-curve", "data-rh": (index + 1) * 10, d: path, fill: "none",
       stroke: saturated ? "#000080" : "#5a8fd0", "stroke-width": saturated ? 2 : 1,
     }));
-    // Each curve's label where it leaves the plot or at its last point.
+    // Each curve's label beside the plot where the curve reaches its right edge, else above the
+    // plot where it leaves through the top.
     let last = -1;
     values.forEach((ratio, i) => {
       if (Number.isFinite(ratio) && ratio <= yMax) last = i;
     });
-    if (last >= 0) {
+    if (last < 0) return;
+    const label = `${(index + 1) * 10} %`;
+    if (last === values.length - 1) {
+      svg.append(svgElement("text", {
+        x: kMargin.left + plotWidth + 3, y: y(values[last]) + 4, fill: "#36c", class: "rh-label",
+      }, label));
+    } else {
       plot.append(svgElement("text", {
-        x: x(temperatures[last]) - 2, y: y(values[last]) - 2, "text-anchor": "end", fill: "#36c",
-      }, `${(index + 1) * 10} %`));
+        x: x(temperatures[last]) - 2, y: kMargin.top + 10, "text-anchor": "end", fill: "#36c",
+        class: "rh-label",
+      }, label));
     }
   });
   svg.append(plot);

@@ -508,13 +508,6 @@ describe("load time", () => {
     for (let i = 0; i < 5; ++i) {
       const page = await openPage("ru-RU", "");
       times.push(Number(await page.evaluate(() => document.body.dataset.firstResultMs)));
-      if (i === 0 && process.env.HUMIX_SCREENSHOTS) {
-        const box = await page.$eval("#WindowView", (e) => {
-          const r = e.getBoundingClientRect();
-          return { x: r.x, y: r.y, width: 551, height: r.height };
-        });
-        await page.screenshot({ path: join(process.env.HUMIX_SCREENSHOTS, "web-window.png"), clip: box });
-      }
       await closePage(page);
     }
     times.sort((a, b) => a - b);
@@ -522,9 +515,18 @@ describe("load time", () => {
   });
 });
 
+// The window view's client area (as the desktop window's screenshots show it) in both
+// languages, and the reference view.
 if (process.env.HUMIX_SCREENSHOTS) {
-  test("screenshot of the reference view", () => withPage("ru-RU", "#reference", async (page) => {
-    await page.setViewport({ width: 1000, height: 720 });
-    await page.screenshot({ path: join(process.env.HUMIX_SCREENSHOTS, "web-reference.png") });
-  }));
+  describe("screenshots", () => {
+    for (const [language, name] of [["ru-RU", "web-window.png"], ["en-US", "web-window-en.png"]]) {
+      test(name, () => withPage(language, "", async (page) => {
+        await (await page.$("#Form")).screenshot({ path: join(process.env.HUMIX_SCREENSHOTS, name) });
+      }));
+    }
+    test("web-reference.png", () => withPage("ru-RU", "#reference", async (page) => {
+      await page.setViewport({ width: 960, height: 540 });
+      await page.screenshot({ path: join(process.env.HUMIX_SCREENSHOTS, "web-reference.png") });
+    }));
+  });
 }
