@@ -54,13 +54,13 @@ void BenchBudget(benchmark::State& state) {
 }
 BENCHMARK(BenchBudget)->Name("Uncertainty/budget");
 
-void BenchMonteCarlo(benchmark::State& state) {
+void BenchMonteCarlo(benchmark::State& state, unsigned threads) {
   const uncertainty::TConversionQuantities q = Example(50);
   const uncertainty::TConversionUncertainties u = ExampleUncertainties();
   const uncertainty::TConversionBudget b = uncertainty::ConversionBudget(q, u, 2.0);
   uncertainty::TMonteCarloOptions options;
   options.Trials = 100000;
-  options.Threads = static_cast<unsigned>(state.range(0));
+  options.Threads = threads;
   for (auto _ : state) {
     const uncertainty::TMonteCarloResult r =
         uncertainty::ConversionMonteCarlo(q, u, b.Budget, options);
@@ -73,12 +73,10 @@ void BenchMonteCarlo(benchmark::State& state) {
 
 bool RegisterUncertaintyFigures() {
   const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
-  benchmark::RegisterBenchmark("Uncertainty/monte_carlo/1_thread", BenchMonteCarlo)
-      ->Arg(1)
+  benchmark::RegisterBenchmark("Uncertainty/monte_carlo/1_thread", BenchMonteCarlo, 1u)
       ->Unit(benchmark::kMillisecond)
       ->UseRealTime();
-  benchmark::RegisterBenchmark("Uncertainty/monte_carlo/all_cores", BenchMonteCarlo)
-      ->Arg(cores)
+  benchmark::RegisterBenchmark("Uncertainty/monte_carlo/all_cores", BenchMonteCarlo, cores)
       ->Unit(benchmark::kMillisecond)
       ->UseRealTime();
   AddFigure({"uncertainty/budget", "Uncertainty/budget", "Uncertainty/conversion", 1, 3.0,
