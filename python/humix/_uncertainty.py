@@ -4,8 +4,8 @@ import numpy as np
 
 from . import _core
 from ._arrays import Broadcast, is_array, scalar, thread_count
-from ._errors import ConversionError
-from .reference import _OPTIONAL_FIELDS, _failure, _warn, _element_fields
+from .reference import (_check_errors, _element_fields, _failure, _named_fields,
+                        _raise_first_failure, _warn)
 
 __all__ = ["uncertainty", "Uncertainty", "MonteCarlo"]
 
@@ -134,16 +134,10 @@ def uncertainty(value, from_, to, *, u_value=0.0, u_t_in=0.0, u_t_out=0.0, u_p_i
     A result that comes with a warning of the model (a formulation outside its range of
     validity, a supersaturated output) gives a :class:`humix.ConversionWarning`.
     """
-    if errors not in ("nan", "raise"):
-        raise ValueError('errors must be "nan" or "raise"')
-    optional = (t_in, t_out, p_in, p_in_unit, p_out, p_out_unit, formula, enhancement, gas,
-                t_unit, pv_unit, psychrometer_coefficient, bulb, None)
-    names = ["model", "value", "from", "to"]
-    fields = ["reference", value, from_, to]
-    for name, argument in zip(_OPTIONAL_FIELDS, optional):
-        if argument is not None:
-            names.append(name)
-            fields.append(argument)
+    _check_errors(errors)
+    names, fields = _named_fields(value, from_, to, (
+        t_in, t_out, p_in, p_in_unit, p_out, p_out_unit, formula, enhancement, gas, t_unit,
+        pv_unit, psychrometer_coefficient, bulb, None))
     stated = (u_value, u_t_in, u_t_out, u_p_in, u_p_out)
     k = float(k)
     if not any(is_array(x) for x in fields + list(stated)):
@@ -177,13 +171,8 @@ def uncertainty(value, from_, to, *, u_value=0.0, u_t_in=0.0, u_t_out=0.0, u_p_i
     values, combined, expanded, codes, coefficients, contributions, inputs = \
         _core.uncertainty_array(names, call_fields, u_arrays, bool(u_formula), k, call.count,
                                 thread_count(threads))
-    failed = np.flatnonzero(codes & _CODE_KIND)
-    if errors == "raise" and failed.size:
-        first = int(failed[0])
-        failure = _failure(names, _element_fields(call, first)[:len(fields)])
-        where = np.unravel_index(first, call.shape)
-        where = int(where[0]) if len(where) == 1 else tuple(int(i) for i in where)
-        raise ConversionError(f"element {where}: {failure}", failure.errors)
+    if errors == "raise":
+        _raise_first_failure(codes, call, names)
     _warn(codes, lambda i: _element_fields(call, i)[:len(fields)], names, call.shape,
           stacklevel=2)
     return Uncertainty(

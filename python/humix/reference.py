@@ -70,6 +70,37 @@ def _element_fields(call, flat_index):
             for field in call.fields]
 
 
+def _named_fields(value, from_, to, optional):
+    """The converter's field names and the arguments of a reference conversion: the model, the
+    measures and value, and every optional field (in the order of _OPTIONAL_FIELDS) that is
+    not None; the others keep the converter's defaults."""
+    names = ["model", "value", "from", "to"]
+    fields = ["reference", value, from_, to]
+    for name, argument in zip(_OPTIONAL_FIELDS, optional):
+        if argument is not None:
+            names.append(name)
+            fields.append(argument)
+    return names, fields
+
+
+def _check_errors(errors):
+    if errors not in ("nan", "raise"):
+        raise ValueError('errors must be "nan" or "raise"')
+
+
+def _raise_first_failure(codes, call, names):
+    """Raises the ConversionError of the first element of an array call that gives no number,
+    if there is one; the element's fields are the first len(names) of the call's."""
+    failed = np.flatnonzero(codes & _CODE_KIND)
+    if failed.size == 0:
+        return
+    first = int(failed[0])
+    failure = _failure(names, _element_fields(call, first)[:len(names)])
+    where = np.unravel_index(first, call.shape)
+    where = int(where[0]) if len(where) == 1 else tuple(int(i) for i in where)
+    raise ConversionError(f"element {where}: {failure}", failure.errors)
+
+
 def _failure(names, fields):
     """The ConversionError of one conversion that gives no number."""
     _, errors, _, _, word, message = _core.convert_fields(names, fields)
@@ -178,16 +209,10 @@ def convert(value, from_, to, *, t_in=None, t_out=None, p_in=None, p_in_unit=Non
     Python's warnings module, one per kind and call (``warnings.simplefilter("error",
     humix.ConversionWarning)`` makes it an error).
     """
-    if errors not in ("nan", "raise"):
-        raise ValueError('errors must be "nan" or "raise"')
-    optional = (t_in, t_out, p_in, p_in_unit, p_out, p_out_unit, formula, enhancement, gas,
-                t_unit, pv_unit, psychrometer_coefficient, bulb, digits)
-    names = ["model", "value", "from", "to"]
-    fields = ["reference", value, from_, to]
-    for name, argument in zip(_OPTIONAL_FIELDS, optional):
-        if argument is not None:
-            names.append(name)
-            fields.append(argument)
+    _check_errors(errors)
+    names, fields = _named_fields(value, from_, to, (
+        t_in, t_out, p_in, p_in_unit, p_out, p_out_unit, formula, enhancement, gas, t_unit,
+        pv_unit, psychrometer_coefficient, bulb, digits))
     if not any(is_array(x) for x in fields):
         fields = [scalar(x) for x in fields]
         printed, _, code, number, word, message = _core.convert_fields(names, fields)
@@ -203,13 +228,8 @@ def convert(value, from_, to, *, t_in=None, t_out=None, p_in=None, p_in_unit=Non
     call = Broadcast(fields)
     numbers, codes, texts, words = _core.convert_fields_array(
         names, call.fields, call.count, thread_count(threads), text, status)
-    failed = np.flatnonzero(codes & _CODE_KIND)
-    if errors == "raise" and failed.size:
-        first = int(failed[0])
-        failure = _failure(names, _element_fields(call, first))
-        where = np.unravel_index(first, call.shape)
-        where = int(where[0]) if len(where) == 1 else tuple(int(i) for i in where)
-        raise ConversionError(f"element {where}: {failure}", failure.errors)
+    if errors == "raise":
+        _raise_first_failure(codes, call, names)
     _warn(codes, lambda i: _element_fields(call, i), names, call.shape, stacklevel=2)
     result = call.result(texts if text else numbers)
     if not status:
