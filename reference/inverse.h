@@ -1,54 +1,69 @@
 // The inverses of the saturation: dew and frost points from a partial pressure, and the
 // psychrometer's wet-bulb temperature. They are solved in double by Boost.Math's bracketed
-// Newton-Raphson iteration, the derivative coming from autodiff, and then, for a non-double
+// Newton-Raphson iteration, the derivative coming from a dual number (reference/dual.h), and
+// then, for a non-double
 // number type, finished with one Newton step in that type, so that derivatives follow the
 // implicit function theorem exactly.
 #pragma once
 
-#include <boost/math/differentiation/autodiff.hpp>
 #include <boost/math/tools/roots.hpp>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <type_traits>
 #include <utility>
 
+#include "reference/dual.h"
 #include "reference/saturated_state.h"
 
 namespace humix::reference {
 
 namespace inverse {
 
-using TDual = boost::math::differentiation::autodiff_v1::detail::fvar<double, 1>;
+// The last point at which a search evaluated its residual.
+struct TLastPoint {
+  double T = 0;
+  double Residual = 0;
+  double Derivative = 0;
+};
 
 // A residual g(t) of one temperature, with its derivative, for the root finder; it remembers
-// the last residual so that a search ending at an end of its bracket is recognised.
+// the last point so that a search ending at an end of its bracket is recognised.
 template <class F>
 struct TTracedResidual {
   F Function;
-  double* LastResidual;
+  TLastPoint* Last;
   std::pair<double, double> operator()(double t) const {
-    const TDual r = Function(boost::math::differentiation::make_fvar<double, 1>(t));
-    *LastResidual = r.derivative(0);
-    return {r.derivative(0), r.derivative(1)};
+    const TDual r = Function(TDual(t, 1.0));
+    *Last = {t, r.V, r.D};
+    return {r.V, r.D};
   }
 };
 
+// The binary digits that the iteration asks for: Newton's method converges quadratically, so
+// the step that reaches 31 digits leaves the result correct to the full 53 (Boost.Math's own
+// advice: digits 0.6 times the type's), one evaluation earlier than asking for all of them.
+inline constexpr int kNewtonDigits = std::numeric_limits<double>::digits * 6 / 10;
+
 // Finds g(t) = 0 in [low, high] starting from guess; g is called with a TDual and returns a
-// TDual. tolerance: the largest |g| accepted at the root. Throws when there is none.
+// TDual. tolerance: the largest |g| accepted at the root, as the last Newton step predicts it
+// (a search that ends at an end of the bracket, where g has no root, predicts a large one).
+// Throws when there is none.
 template <class F>
 double SolveDouble(F g, double guess, double low, double high, double tolerance) {
   if (!(guess > low)) guess = low + (high - low) * 1e-6;
   if (!(guess < high)) guess = high - (high - low) * 1e-6;
-  double last = 0;
+  TLastPoint last;
   std::uintmax_t iterations = 100;
   double root = 0;
   try {
     root = boost::math::tools::newton_raphson_iterate(TTracedResidual<F>{g, &last}, guess, low,
-                                                      high, 50, iterations);
+                                                      high, kNewtonDigits, iterations);
   } catch (const std::exception&) {
     throw TReferenceError("no root inside the formulation's domain");
   }
-  if (!std::isfinite(root) || !(std::fabs(last) <= tolerance)) {
+  const double predicted = last.Residual + last.Derivative * (root - last.T);
+  if (!std::isfinite(root) || !(std::fabs(predicted) <= tolerance)) {
     throw TReferenceError("no root inside the formulation's domain");
   }
   return root;
@@ -61,9 +76,9 @@ T FinishInType(double root, FT gT, FD gDual) {
   if constexpr (std::is_same_v<T, double>) {
     return root;
   } else {
-    const TDual d = gDual(boost::math::differentiation::make_fvar<double, 1>(root));
+    const TDual d = gDual(TDual(root, 1.0));
     const T residual = gT(T(root));
-    return T(root) - residual / d.derivative(1);
+    return T(root) - residual / d.D;
   }
 }
 
@@ -99,7 +114,6 @@ TModelDeltas<TDual> DualDeltas(const TModelDeltas<T>& deltas) {
 template <class T>
 T SaturationTemperature(const TModel& model, const TModelDeltas<T>& deltas, bool overIce,
                         const T& e, const T& p) {
-  using inverse::TDual;
   const TRange domain = overIce ? IceDomain(model.Formulation) : WaterDomain(model.Formulation);
   const double eD = Value(e);
   const double pD = Value(p);
@@ -124,7 +138,6 @@ T SaturationTemperature(const TModel& model, const TModelDeltas<T>& deltas, bool
 template <class T>
 T WetBulbTemperature(const TModel& model, const TModelDeltas<T>& deltas, bool iceBulb, const T& x,
                      const T& t, const T& p) {
-  using inverse::TDual;
   const TRange domain = iceBulb ? IceDomain(model.Formulation) : WaterDomain(model.Formulation);
   const double a = iceBulb ? model.PsychrometerAIce : model.PsychrometerA;
   const double xD = Value(x);
