@@ -178,12 +178,13 @@ std::string CheckPressure(std::string_view pressure, std::string_view unit) {
 TFieldConversion Convert(const TFieldTexts& texts, std::string_view decimalSeparator,
                          calc::TStepPolicy policy) {
   const std::string_view model = texts[static_cast<std::size_t>(TField::Model)];
-  if (!ParseModel(model)) {
+  const std::optional<bool> reference = ParseModel(model);
+  if (!reference) {
     TFieldConversion conversion;
     conversion.Errors.push_back({TField::Model, CheckReferenceField(TField::Model, model)});
     return conversion;
   }
-  if (UsesReferenceModel(texts)) return ConvertReference(texts, decimalSeparator);
+  if (*reference) return ConvertReference(texts, decimalSeparator);
   TFieldConversion conversion;
   TFieldReader reader(texts, conversion.Errors);
   calc::TCalcState state;  // every field zero

@@ -1,5 +1,7 @@
 #include "cli/reference_conversion.h"
 
+#include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <optional>
@@ -14,6 +16,25 @@ namespace {
 namespace ref = humix::reference;
 
 constexpr std::string_view kDefaultFormulation = "hardy";
+
+// The common form of a number, read quickly: spaces around it, an optional "-", digits with one
+// "." or "," and an optional exponent with its digits, a finite double; correctly rounded to
+// double. Nothing for any other text, which calc::TryParseDecimal then reads (or refuses) as
+// the classic model does.
+std::optional<double> PlainNumber(std::string_view text) {
+  text = TrimSpaces(text);
+  constexpr std::size_t kLongest = 48;
+  if (text.empty() || text.size() > kLongest) return std::nullopt;
+  const char first = text[0] == '-' && text.size() > 1 ? text[1] : text[0];
+  if (!((first >= '0' && first <= '9') || first == '.' || first == ',')) return std::nullopt;
+  char buffer[kLongest];
+  for (std::size_t i = 0; i < text.size(); ++i) buffer[i] = text[i] == ',' ? '.' : text[i];
+  double value = 0;
+  const char* end = buffer + text.size();
+  auto [stop, error] = std::from_chars(buffer, end, value, std::chars_format::general);
+  if (error != std::errc{} || stop != end || !std::isfinite(value)) return std::nullopt;
+  return value;
+}
 
 // Reads the fields one by one; each failure is noted for its field.
 class TReferenceReader {
@@ -32,6 +53,7 @@ class TReferenceReader {
   }
 
   std::optional<double> Number(TField field) {
+    if (auto quick = PlainNumber(Text(field))) return quick;
     auto number = calc::TryParseDecimal(Text(field), ".");
     if (!number || !std::isfinite(static_cast<double>(*number))) {
       Fail(field, NotANumberMessage(Text(field)));
@@ -131,18 +153,24 @@ std::string SignificantText(double value, int digits, char decimalSeparator) {
   return text;
 }
 
-std::optional<TReferenceRequest> ReadReferenceFields(const TFieldTexts& texts,
-                                                     std::vector<TFieldError>& errors) {
-  const std::size_t before = errors.size();
-  TReferenceReader reader(texts, errors);
+namespace {
+
+// The fields that name choices rather than give numbers: a batch gives them the same text on
+// row after row, so each thread keeps the last texts with what they read to.
+constexpr TField kChoiceFields[] = {
+    TField::From,    TField::To,
+    TField::PInUnit, TField::POutUnit,
+    TField::Formula, TField::Enhancement,
+    TField::Gas,     TField::TUnit,
+    TField::PvUnit,  TField::PsychrometerCoefficient,
+    TField::Bulb,    TField::Digits,
+};
+
+// Reads the choice fields into request; false (with the errors) when one does not read.
+bool ReadChoices(TReferenceReader& reader, TReferenceRequest& request) {
   auto from = reader.Measure(TField::From);
-  auto value = reader.Number(TField::Value);
   auto to = reader.Measure(TField::To);
-  auto tIn = reader.Number(TField::TIn);
-  auto tOut = reader.Number(TField::TOut);
-  auto pIn = reader.Number(TField::PIn);
   auto pInUnit = reader.PressureUnit(TField::PInUnit);
-  auto pOut = reader.Number(TField::POut);
   auto pOutUnit = reader.PressureUnit(TField::POutUnit);
   auto formulation = reader.Formulation();
   auto enhancement = reader.Checked(TField::Enhancement);
@@ -152,16 +180,12 @@ std::optional<TReferenceRequest> ReadReferenceFields(const TFieldTexts& texts,
   auto coefficient = reader.Checked(TField::PsychrometerCoefficient);
   auto bulb = reader.Checked(TField::Bulb);
   auto digits = reader.Checked(TField::Digits);
-  if (errors.size() != before) return std::nullopt;
-
-  TReferenceRequest request;
+  if (!from || !to || !pInUnit || !pOutUnit || !formulation || !enhancement || !gas || !tUnit ||
+      !pvUnit || !coefficient || !bulb || !digits) {
+    return false;
+  }
   request.From = *from;
-  request.Value = *value;
   request.To = *to;
-  request.TIn = *tIn;
-  request.TOut = *tOut;
-  request.PIn = *pIn;
-  request.POut = *pOut;
   request.PInUnit = *pInUnit;
   request.POutUnit = *pOutUnit;
   request.TemperatureUnit = *ref::TemperatureUnitByName(*tUnit);
@@ -182,6 +206,58 @@ std::optional<TReferenceRequest> ReadReferenceFields(const TFieldTexts& texts,
     model.PsychrometerAIce = model.PsychrometerA;
   }
   model.Bulb = *ref::BulbByName(*bulb);
+  return true;
+}
+
+struct TChoiceMemo {
+  bool Filled = false;
+  std::array<std::string, std::size(kChoiceFields)> Texts;  // as kChoiceFields lists them
+  TReferenceRequest Request;
+
+  bool Holds(const TFieldTexts& texts) const {
+    if (!Filled) return false;
+    for (std::size_t i = 0; i < Texts.size(); ++i) {
+      if (texts[static_cast<std::size_t>(kChoiceFields[i])] != Texts[i]) return false;
+    }
+    return true;
+  }
+  void Keep(const TFieldTexts& texts, const TReferenceRequest& request) {
+    for (std::size_t i = 0; i < Texts.size(); ++i) {
+      Texts[i] = texts[static_cast<std::size_t>(kChoiceFields[i])];
+    }
+    Request = request;
+    Filled = true;
+  }
+};
+
+}  // namespace
+
+std::optional<TReferenceRequest> ReadReferenceFields(const TFieldTexts& texts,
+                                                     std::vector<TFieldError>& errors) {
+  const std::size_t before = errors.size();
+  TReferenceReader reader(texts, errors);
+  thread_local TChoiceMemo memo;
+  TReferenceRequest request;
+  if (memo.Holds(texts)) {
+    request = memo.Request;
+  } else if (ReadChoices(reader, request)) {
+    memo.Keep(texts, request);
+  }
+  auto value = reader.Number(TField::Value);
+  auto tIn = reader.Number(TField::TIn);
+  auto tOut = reader.Number(TField::TOut);
+  auto pIn = reader.Number(TField::PIn);
+  auto pOut = reader.Number(TField::POut);
+  if (errors.size() != before) {
+    std::stable_sort(errors.begin() + static_cast<std::ptrdiff_t>(before), errors.end(),
+                     [](const TFieldError& a, const TFieldError& b) { return a.Field < b.Field; });
+    return std::nullopt;
+  }
+  request.Value = *value;
+  request.TIn = *tIn;
+  request.TOut = *tOut;
+  request.PIn = *pIn;
+  request.POut = *pOut;
 
   request.ValueSi = request.Value;
   if (ref::IsTemperatureMeasure(request.From)) {

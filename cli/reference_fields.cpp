@@ -72,9 +72,19 @@ std::string_view ReferenceFieldText(TField field, std::string_view text) {
 }
 
 std::optional<bool> ParseModel(std::string_view text) {
-  const std::string name = Lowered(ReferenceFieldText(TField::Model, text));
-  if (name == kClassicModelName) return false;
-  if (name == kReferenceModelName) return true;
+  // Without a copy: every row of a batch asks.
+  const std::string_view name = TrimSpaces(ReferenceFieldText(TField::Model, text));
+  auto same = [name](std::string_view model) {
+    if (name.size() != model.size()) return false;
+    for (std::size_t i = 0; i < name.size(); ++i) {
+      const char c =
+          name[i] >= 'A' && name[i] <= 'Z' ? static_cast<char>(name[i] - 'A' + 'a') : name[i];
+      if (c != model[i]) return false;
+    }
+    return true;
+  };
+  if (same(kClassicModelName)) return false;
+  if (same(kReferenceModelName)) return true;
   return std::nullopt;
 }
 
