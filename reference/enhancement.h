@@ -33,13 +33,20 @@ inline constexpr TGreenspanCoefficients kHardyIce = {
     {-6.0190570e-2, 7.3984060e-4, -3.0897838e-6, 4.3669918e-9},
     {-9.4868712e1, 7.2392075e-1, -2.1963437e-3, 2.4668279e-6}};
 
-// Greenspan's form with the given coefficients; t in K, p and es in Pa.
+// ln f of Greenspan's form with the given coefficients; t in K, p and es in Pa.
 template <class T>
-T Greenspan(const TGreenspanCoefficients& k, const T& t, const T& p, const T& es) {
+T LnGreenspan(const TGreenspanCoefficients& k, const T& t, const T& p, const T& es) {
   using std::exp;
   const T alpha = k.A[0] + t * (k.A[1] + t * (k.A[2] + t * k.A[3]));
   const T beta = exp(k.B[0] + t * (k.B[1] + t * (k.B[2] + t * k.B[3])));
-  return exp(alpha * (1.0 - es / p) + beta * (p / es - 1.0));
+  return alpha * (1.0 - es / p) + beta * (p / es - 1.0);
+}
+
+// Greenspan's form itself.
+template <class T>
+T Greenspan(const TGreenspanCoefficients& k, const T& t, const T& p, const T& es) {
+  using std::exp;
+  return exp(LnGreenspan(k, t, p, es));
 }
 
 // WMO-No. 8 (2018 edition), Volume I, Chapter 4, Annex 4.B:
@@ -72,6 +79,12 @@ inline void EnhancementFitRange(TEnhancement kind, bool overIce, double t, doubl
   }
 }
 
+// Hardy's coefficients for the phase and the temperature t (K).
+inline const enhancement::TGreenspanCoefficients& HardyCoefficients(bool overIce, double t) {
+  if (overIce) return enhancement::kHardyIce;
+  return t < 273.15 ? enhancement::kHardyWaterBelowZero : enhancement::kHardyWaterAboveZero;
+}
+
 // The enhancement factor over water or ice at temperature t (K) and total pressure p (Pa);
 // es is the saturation pressure (Pa) of pure water vapour over the same phase at t, inside the
 // fit range (EnhancementFitRange).
@@ -83,11 +96,22 @@ T EnhancementFactor(TEnhancement kind, bool overIce, const T& t, const T& p, con
     case TEnhancement::reWmo:
       return enhancement::Wmo(p);
     case TEnhancement::reHardy:
-      if (overIce) return enhancement::Greenspan(enhancement::kHardyIce, t, p, es);
-      if (Value(t) < 273.15) {
-        return enhancement::Greenspan(enhancement::kHardyWaterBelowZero, t, p, es);
-      }
-      return enhancement::Greenspan(enhancement::kHardyWaterAboveZero, t, p, es);
+      return enhancement::Greenspan(HardyCoefficients(overIce, Value(t)), t, p, es);
+  }
+  throw TReferenceError("unknown enhancement factor");
+}
+
+// ln f, as EnhancementFactor takes its arguments: Greenspan's exponent without its exp.
+template <class T>
+T LnEnhancementFactor(TEnhancement kind, bool overIce, const T& t, const T& p, const T& es) {
+  using std::log;
+  switch (kind) {
+    case TEnhancement::reNone:
+      return T(0.0);
+    case TEnhancement::reWmo:
+      return log(enhancement::Wmo(p));
+    case TEnhancement::reHardy:
+      return enhancement::LnGreenspan(HardyCoefficients(overIce, Value(t)), t, p, es);
   }
   throw TReferenceError("unknown enhancement factor");
 }

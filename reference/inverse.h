@@ -118,13 +118,19 @@ T SaturationTemperature(const TModel& model, const TModelDeltas<T>& deltas, bool
   const double eD = Value(e);
   const double pD = Value(p);
   const double lnE = std::log(eD);
-  const TModelDeltas<TDual> dualDeltas = inverse::DualDeltas(deltas);
+  // ln(f e_s (1 + SaturationRel) (1 + EnhancementRel)) - ln e: the perturbations are constants
+  // of the search.
+  const double lnDeltas =
+      std::log((1.0 + Value(deltas.SaturationRel)) * (1.0 + Value(deltas.EnhancementRel)));
   auto gDual = [&](const TDual& t) {
-    using std::log;
-    return log(EffectiveSaturation(model, dualDeltas, overIce, t, TDual(pD))) - lnE;
+    return LnEnhancedSaturation(model, overIce, t, TDual(pD)) + (lnDeltas - lnE);
   };
-  const double root = inverse::SolveDouble(gDual, inverse::HardyInverse(overIce, eD), domain.LowK,
-                                           domain.HighK, 1e-9);
+  // The start: Hardy's inverse of the pure-vapour pressure e / f. The enhancement factor is taken
+  // there as WMO-No. 8's f(p), which needs no saturation pressure and comes within a few 1e-4 of
+  // Greenspan's form for air: a start some mK from the root.
+  const double fStart = model.Enhancement == TEnhancement::reNone ? 1.0 : enhancement::Wmo(pD);
+  const double root = inverse::SolveDouble(gDual, inverse::HardyInverse(overIce, eD / fStart),
+                                           domain.LowK, domain.HighK, 1e-9);
   auto gT = [&](const T& t) {
     using std::log;
     return log(EffectiveSaturation(model, deltas, overIce, t, p) / e);

@@ -32,6 +32,28 @@ T EffectiveSaturation(const TModel& model, const TModelDeltas<T>& deltas, bool o
   return f * es * (1.0 + deltas.SaturationRel) * (1.0 + deltas.EnhancementRel);
 }
 
+// ln of EffectiveSaturation without its perturbation factors (ln(f e_s) / Pa): the residual of
+// the dew and frost points' search. The same terms as EffectiveSaturation, but ln e_s straight
+// from its formula and ln f from the enhancement factor's own form.
+template <class T>
+T LnEnhancedSaturation(const TModel& model, bool overIce, const T& t, const T& p) {
+  using std::exp;
+  using std::log;
+  auto lnSaturation = [&](const T& at) {
+    return overIce ? LnSaturationIce(model.Formulation, at)
+                   : LnSaturationWater(model.Formulation, at);
+  };
+  const T lnEs = lnSaturation(t);
+  if (model.Enhancement == TEnhancement::reNone) return lnEs;
+  double lowK = 0, highK = 0;
+  EnhancementFitRange(model.Enhancement, overIce, Value(t), lowK, highK);
+  const double held = std::fmin(std::fmax(Value(t), lowK), highK);
+  if (held == Value(t))
+    return lnEs + LnEnhancementFactor(model.Enhancement, overIce, t, p, exp(lnEs));
+  const T heldT(held);
+  return lnEs + LnEnhancementFactor(model.Enhancement, overIce, heldT, p, exp(lnSaturation(heldT)));
+}
+
 // Sets the outside-validity warning when the saturation formula or the enhancement factor is
 // used at (t, p) outside its published range.
 inline void CheckValidity(const TModel& model, bool overIce, double t, double p,
