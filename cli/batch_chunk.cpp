@@ -5,7 +5,6 @@
 namespace humix::cli {
 namespace {
 
-constexpr std::size_t kChunkRows = 64;            // rows handed to a worker at a time
 constexpr std::size_t kChunkBytes = 1024 * 1024;  // cell bytes that also close a chunk
 
 }  // namespace
@@ -40,8 +39,8 @@ void TChunk::Add(const TCsvRecord& record) {
   }
 }
 
-bool TChunk::Full() const {
-  return Rows.size() >= kChunkRows || Text.size() >= kChunkBytes;
+bool TChunk::Full(std::size_t rowLimit) const {
+  return Rows.size() >= rowLimit || Text.size() >= kChunkBytes;
 }
 
 }  // namespace humix::cli

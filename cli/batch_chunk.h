@@ -36,8 +36,12 @@ struct TChunk {
   // chunk is left as it was and the failure passed on.
   void Add(const TCsvRecord& record);
 
-  // Enough rows or cell bytes for one hand-over.
-  bool Full() const;
+  // Enough rows or cell bytes for one hand-over. The rows of a hand-over: kChunkRows, or
+  // kFastChunkRows for rows that each convert in about a microsecond (the reference model's),
+  // where the hand-overs' thread switches would otherwise cost a tenth of the batch.
+  static constexpr std::size_t kChunkRows = 64;
+  static constexpr std::size_t kFastChunkRows = 1024;
+  bool Full(std::size_t rowLimit = kChunkRows) const;
 
   // The rows added since the last Clear, and each row's cells (Text and CellEnds).
   std::string Text;

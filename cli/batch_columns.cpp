@@ -48,13 +48,6 @@ std::string Option(TField field) {
   return "--" + std::string(FieldName(field));
 }
 
-// The model of every row when no column gives it (true: the reference model); nothing when a
-// column does.
-std::optional<bool> FixedModel(const TFieldSources& sources) {
-  if (sources.Column[static_cast<std::size_t>(TField::Model)] >= 0) return std::nullopt;
-  return ParseModel(sources.Text[static_cast<std::size_t>(TField::Model)]);
-}
-
 // The value that a field without column and option takes, as the note names it.
 std::string DefaultDescription(TField field, const TFieldSources& sources) {
   auto text = [&sources](TField f) { return sources.Text[static_cast<std::size_t>(f)]; };
@@ -240,6 +233,11 @@ class THeaderMapper {
 };
 
 }  // namespace
+
+std::optional<bool> FixedModel(const TFieldSources& sources) {
+  if (sources.Column[static_cast<std::size_t>(TField::Model)] >= 0) return std::nullopt;
+  return ParseModel(sources.Text[static_cast<std::size_t>(TField::Model)]);
+}
 
 TFieldSources MapFields(const TCsvRecord& header, const TBatchSettings& settings, std::FILE* err) {
   THeaderMapper mapper(header, settings);

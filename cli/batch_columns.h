@@ -5,6 +5,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdio>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -52,6 +53,10 @@ struct TFieldSources {
 // of --column that the header does not hold (the message shows the header's cells as read and
 // the delimiter), a field with two columns, an option text that does not read, an output
 // measure named twice, or --result-column with several output measures.
+// The model of every row when no column gives it (true: the reference model); nothing when a
+// column does.
+std::optional<bool> FixedModel(const TFieldSources& sources);
+
 TFieldSources MapFields(const TCsvRecord& header, const TBatchSettings& settings, std::FILE* err);
 
 }  // namespace humix::cli

@@ -203,7 +203,9 @@ class TPipeline {
         out_(out),
         err_(err),
         probes_(probes),
-        chunkLimit_(settings.Jobs * kChunksPerJob + 2) {
+        chunkLimit_(settings.Jobs * kChunksPerJob + 2),
+        chunkRows_(FixedModel(sources) == std::optional<bool>(true) ? TChunk::kFastChunkRows
+                                                                    : TChunk::kChunkRows) {
     if (settings.Jobs == 0) throw std::invalid_argument("the batch needs a conversion thread");
     try {
       for (unsigned i = 0; i < settings.Jobs; ++i) workers_.emplace_back([this] { Work(); });
@@ -225,7 +227,7 @@ class TPipeline {
     try {
       while (!stopped_.load() && reader.Next(record)) {
         chunk->Add(record);
-        if (chunk->Full()) {
+        if (chunk->Full(chunkRows_)) {
           chunk->InputBytes = reader.BytesReturned();
           Submit(chunk);
           chunk = TakeFree();
@@ -378,6 +380,7 @@ class TPipeline {
   std::condition_variable chunkDone_;      // a chunk was converted, or reading is done
   std::condition_variable chunkFree_;      // free_ has a chunk
   std::vector<std::unique_ptr<TChunk>> chunks_;
+  const std::size_t chunkRows_;  // rows per hand-over
   std::vector<TChunk*> free_;
   std::deque<TChunk*> todo_;   // submitted, not yet taken by a worker
   std::deque<TChunk*> order_;  // submitted, not yet written, in input order

@@ -3,9 +3,15 @@
 namespace humix::cli {
 
 void AppendCsvCell(std::string& out, std::string_view cell, char delimiter) {
-  const char needsQuotes[] = {delimiter, '"', '\r', '\n'};
-  if (cell.find_first_of(std::string_view(needsQuotes, sizeof needsQuotes)) ==
-      std::string_view::npos) {
+  // One pass over the cell (find_first_of searches the set once per character).
+  bool quoted = false;
+  for (char c : cell) {
+    if (c == delimiter || c == '"' || c == '\r' || c == '\n') {
+      quoted = true;
+      break;
+    }
+  }
+  if (!quoted) {
     out.append(cell);
     return;
   }

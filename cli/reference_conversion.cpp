@@ -53,7 +53,16 @@ class TReferenceReader {
   }
 
   std::optional<double> Number(TField field) {
-    if (auto quick = PlainNumber(Text(field))) return quick;
+    // A field of the same text as on the thread's last row (a fixed pressure, say) is not read
+    // again.
+    thread_local std::array<std::pair<std::string, double>, kFieldCount> last;
+    auto& [lastText, lastValue] = last[static_cast<std::size_t>(field)];
+    if (!lastText.empty() && Text(field) == lastText) return lastValue;
+    if (auto quick = PlainNumber(Text(field))) {
+      lastText = Text(field);
+      lastValue = *quick;
+      return quick;
+    }
     auto number = calc::TryParseDecimal(Text(field), ".");
     if (!number || !std::isfinite(static_cast<double>(*number))) {
       Fail(field, NotANumberMessage(Text(field)));
