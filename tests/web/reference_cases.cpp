@@ -32,6 +32,12 @@ int main(int argc, char** argv) {
           out << (row.Ok ? Exact(row.Value) + " " + std::to_string(row.Warnings) : row.Error)
               << '\t';
         }
+        // The expanded uncertainties at 1 % of the value, 0.1 K and 10 Pa, with the
+        // formulation's own.
+        const humix::web::TReferenceUncertainties u{0.01 * input.Value, 0.1, 10, true, 2};
+        for (const double expanded : humix::web::EveryMeasureUncertainty(input, u)) {
+          out << Exact(expanded) << '\t';
+        }
         const humix::web::TPsychrometricChart chart = humix::web::PsychrometricChart(input, 5);
         out << (chart.Ok
                     ? Exact(chart.LowK) + " " + Exact(chart.HighK) + " " +

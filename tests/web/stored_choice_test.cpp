@@ -2,6 +2,7 @@
 // read back by the file's rules.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "settings/formula_settings.h"
@@ -16,6 +17,10 @@ struct TStoredRow {
   std::string Bytes;
   int Choice;
 };
+
+void PrintTo(const TStoredRow& row, std::ostream* os) {
+  *os << row.Name;
+}
 
 class StoredChoice : public ::testing::TestWithParam<TStoredRow> {};
 

@@ -7,6 +7,7 @@ const kChartPoints = 121; // abscissae per relative-humidity curve
 const kTemperatureMeasures = new Set(["dew-point", "frost-point", "wet-bulb"]);
 const kPressureMeasure = "partial-pressure";
 const kSignificantDigits = 7; // digits shown of each measure
+const kUncertaintyDigits = 2; // digits shown of an uncertainty (GUM, JCGM 100:2008, 7.2.6)
 const kWarningOutsideValidity = 1;
 const kWarningSupersaturated = 2;
 const kDefaults = {
@@ -21,10 +22,10 @@ export function parseNumber(text) {
   return Number(t);
 }
 
-// value with kSignificantDigits significant digits, trailing zeros dropped, in the locale's
-// decimal separator.
-export function formatNumber(value, separator) {
-  let text = value.toPrecision(kSignificantDigits);
+// value with `digits` significant digits, trailing zeros dropped, in the locale's decimal
+// separator.
+export function formatNumber(value, separator, digits = kSignificantDigits) {
+  let text = value.toPrecision(digits);
   const [mantissa, exponent] = text.split("e");
   text = mantissa.includes(".") ? mantissa.replace(/\.?0+$/, "") : mantissa;
   if (exponent !== undefined) text += "e" + exponent;
@@ -44,9 +45,11 @@ export class TReferenceView {
     for (const element of document.querySelectorAll("#ReferenceView [id]")) this.c[element.id] = element;
     this.setTexts();
     this.fillLists();
-    for (const id of ["RefValue", "RefTemperature", "RefPressure"]) {
+    for (const id of ["RefValue", "RefTemperature", "RefPressure", "RefUValue", "RefUTemperature",
+      "RefUPressure", "RefCoverageFactor"]) {
       this.c[id].addEventListener("input", () => this.update());
     }
+    this.c.RefUFormulation.addEventListener("change", () => this.update());
     for (const element of this.c.ReferenceForm.querySelectorAll("select")) {
       element.addEventListener("change", () => this.update());
     }
@@ -94,6 +97,33 @@ export class TReferenceView {
     return this.c.RefTemperatureUnit.value;
   }
 
+  // K per degree of the temperature unit shown (temperature differences).
+  kelvinPerDegree() {
+    return this.temperatureUnit() === "f" ? 5 / 9 : 1;
+  }
+
+  // An uncertainty of measure from the model's unit into the one shown.
+  shownUncertainty(measure, u) {
+    if (kTemperatureMeasures.has(measure)) return u / this.kelvinPerDegree();
+    if (measure === kPressureMeasure) return u / this.pascalsPerUnit();
+    return u;
+  }
+
+  // The standard uncertainties in the model's units, or null while a field does not read.
+  uncertainties(measure) {
+    const [value, temperature, pressure, k] = ["RefUValue", "RefUTemperature", "RefUPressure",
+      "RefCoverageFactor"].map((id) => parseNumber(this.c[id].value));
+    if (![value, temperature, pressure, k].every(Number.isFinite)) return null;
+    let modelValue = value;
+    if (kTemperatureMeasures.has(measure)) modelValue = value * this.kelvinPerDegree();
+    if (measure === kPressureMeasure) modelValue = value * this.pascalsPerUnit();
+    return {
+      value: modelValue, temperatureK: temperature * this.kelvinPerDegree(),
+      pressurePa: pressure * this.pascalsPerUnit(),
+      formulation: this.c.RefUFormulation.checked, coverageFactor: k,
+    };
+  }
+
   // A measure's value from the model's unit into the one shown, and its unit's text.
   shown(measure, value, unit) {
     if (kTemperatureMeasures.has(measure)) {
@@ -133,6 +163,10 @@ export class TReferenceView {
       return;
     }
     const rows = this.module.everyMeasure(input);
+    const u = this.uncertainties(input.measure);
+    const expanded = u ? this.module.everyMeasureUncertainty(input, u) : null;
+    this.c.RefExpandedHeader.textContent = this.texts.expanded.replace("{k}",
+      u ? formatNumber(u.coverageFactor, this.separator) : "?");
     const lines = [];
     for (let i = 0; i < rows.size(); ++i) {
       const row = rows.get(i);
@@ -143,6 +177,13 @@ export class TReferenceView {
       name.textContent = this.measureText(row.measure);
       const value = document.createElement("td");
       const unit = document.createElement("td");
+      const uncertainty = document.createElement("td");
+      uncertainty.className = "uncertainty";
+      const uValue = expanded ? expanded.get(i) : NaN;
+      if (row.ok && Number.isFinite(uValue)) {
+        uncertainty.textContent = "± " + formatNumber(this.shownUncertainty(row.measure, uValue), this.separator,
+          kUncertaintyDigits);
+      }
       if (row.ok) {
         const [shownValue, shownUnit] = this.shown(row.measure, row.value, row.unit);
         value.textContent = formatNumber(shownValue, this.separator);
@@ -160,10 +201,11 @@ export class TReferenceView {
         value.textContent = row.error;
         value.className = "error";
       }
-      tr.append(name, value, unit);
+      tr.append(name, value, uncertainty, unit);
       lines.push(tr);
     }
     rows.delete();
+    if (expanded) expanded.delete();
     body.replaceChildren(...lines);
 
     const chart = this.module.psychrometricChart(input, kChartPoints);

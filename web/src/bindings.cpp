@@ -140,7 +140,14 @@ EMSCRIPTEN_BINDINGS(humix_web) {
       .field("dewPointK", &TPsychrometricChart::DewPointK)
       .field("wetBulbK", &TPsychrometricChart::WetBulbK)
       .field("wetBulbMassRatio", &TPsychrometricChart::WetBulbMassRatio);
+  emscripten::value_object<TReferenceUncertainties>("ReferenceUncertainties")
+      .field("value", &TReferenceUncertainties::Value)
+      .field("temperatureK", &TReferenceUncertainties::TemperatureK)
+      .field("pressurePa", &TReferenceUncertainties::PressurePa)
+      .field("formulation", &TReferenceUncertainties::Formulation)
+      .field("coverageFactor", &TReferenceUncertainties::CoverageFactor);
   emscripten::function("everyMeasure", &EveryMeasure);
+  emscripten::function("everyMeasureUncertainty", &EveryMeasureUncertainty);
   emscripten::function("referenceChoices", &ReferenceChoices);
   emscripten::function("toKelvin", &ToKelvin);
   emscripten::function("fromKelvin", &FromKelvin);

@@ -1,11 +1,14 @@
 #include "web/src/reference_calculator.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <span>
 
 #include "reference/reference.h"
+#include "uncertainty/conversion_budget.h"
 
 namespace humix::web {
 
@@ -97,6 +100,59 @@ std::vector<TMeasureValue> EveryMeasure(const TReferenceInput& input) {
     rows.push_back(std::move(row));
   }
   return rows;
+}
+
+std::vector<double> EveryMeasureUncertainty(const TReferenceInput& input,
+                                            const TReferenceUncertainties& uncertainties) {
+  namespace unc = humix::uncertainty;
+  constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+  std::vector<double> expanded(ref::kMeasureCount, kNaN);
+  std::string error;
+  const std::optional<ref::TModel> model = ModelOf(input, error);
+  const std::optional<ref::TMeasure> from = ref::MeasureByName(input.Measure);
+  if (!model || !from) return expanded;
+
+  unc::TConversionQuantities q;
+  q.From = *from;
+  q.Value = input.Value;
+  q.TIn = q.TOut = input.TemperatureK;
+  q.PIn = q.POut = input.PressurePa;
+  q.TemperatureUnit = ref::TTemperatureUnit::tuKelvin;
+  q.PInUnit = q.POutUnit = q.PvUnit = ref::TPressureUnit{"Pa", 1.0};
+  q.Model = *model;
+  unc::TConversionUncertainties u;
+  u.Value = uncertainties.Value;
+  u.TIn = uncertainties.TemperatureK;
+  u.PIn = uncertainties.PressurePa;
+  u.Formulation = uncertainties.Formulation;
+  for (int i = 0; i < ref::kMeasureCount; ++i) {
+    q.To = static_cast<ref::TMeasure>(i);
+    // The standard uncertainty of each input; t-out and p-out are t-in and p-in themselves.
+    const std::vector<unc::TUncertainInput> inputs = unc::ConversionInputs(q, u);
+    std::array<unc::TConversionGradient, unc::kConversionInputCount> x;
+    for (std::size_t k = 0; k < x.size(); ++k) {
+      x[k] = unc::TConversionGradient::Variable(inputs[k].Estimate, k);
+    }
+    x[unc::ciTOut] = x[unc::ciTIn];
+    x[unc::ciPOut] = x[unc::ciPIn];
+    try {
+      std::uint8_t warnings = 0;
+      const unc::TConversionGradient y = unc::ConversionModel<unc::TConversionGradient>(
+          q, std::span<const unc::TConversionGradient>(x.data(), x.size()), warnings);
+      double variance = 0;
+      for (const std::size_t k :
+           {unc::ciValue, unc::ciTIn, unc::ciPIn, unc::ciFormulation, unc::ciEnhancement}) {
+        const double contribution = y.Partial(k) * inputs[k].U;
+        variance += contribution * contribution;
+      }
+      if (std::isfinite(variance)) {
+        expanded[static_cast<std::size_t>(i)] = uncertainties.CoverageFactor * std::sqrt(variance);
+      }
+    } catch (const ref::TReferenceError&) {
+      // no result for this measure: NaN stays
+    }
+  }
+  return expanded;
 }
 
 TPsychrometricChart PsychrometricChart(const TReferenceInput& input, int points) {

@@ -53,6 +53,24 @@ struct TPsychrometricChart {
   double WetBulbK = 0, WetBulbMassRatio = 0;  // the wet bulb on the 100 % curve
 };
 
+// The standard uncertainties of the input, in the model's SI units (the value in its measure's
+// unit, the temperature in K, the pressure in Pa), and whether the formulation's and the
+// enhancement factor's own count.
+struct TReferenceUncertainties {
+  double Value = 0;
+  double TemperatureK = 0;
+  double PressurePa = 0;
+  bool Formulation = true;
+  double CoverageFactor = 2;
+};
+
+// The expanded uncertainty U = k·u_c of every measure of EveryMeasure (same order, the measure's
+// unit; NaN where the measure has no result). The input and the output state are one state here,
+// so the temperature and the pressure each enter once, with the sum of their sensitivities at
+// both ends (GUM, JCGM 100:2008, 5.1.2 with the shared quantity as one input).
+std::vector<double> EveryMeasureUncertainty(const TReferenceInput& input,
+                                            const TReferenceUncertainties& uncertainties);
+
 inline constexpr int kChartCurveCount = 10;  // relative humidities 10 to 100 % in steps of 10
 
 // The chart for input with `points` abscissae per curve (at least 2).

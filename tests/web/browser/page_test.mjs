@@ -488,6 +488,43 @@ describe("reference view", () => {
       assert.equal(await cell(page, "rh-water"), "80");
     }));
 
+  const uncertainty = (page, measure) =>
+    page.$eval(`#RefTable tr[data-measure="${measure}"] td.uncertainty`, (e) => e.textContent);
+
+  test("the expanded uncertainty of every measure", () =>
+    withPage("en-US", "#reference", async (page) => {
+      await page.$eval("#RefUFormulation", (e) => e.click());
+      await typeInto(page, "RefUValue", ["0.5"]);
+      // The same state at both ends: the relative humidity itself carries only its own.
+      assert.equal(await uncertainty(page, "rh-water"), "± 1");
+      assert.equal(await uncertainty(page, "rh"), "± 1");
+      const dewPoint = await uncertainty(page, "dew-point");
+      // A temperature's uncertainty moves the dew point through the saturation pressure at the
+      // state, and the formulas' own uncertainty adds to it.
+      await typeInto(page, "RefUTemperature", ["0.1"]);
+      const withTemperature = await uncertainty(page, "dew-point");
+      assert.ok(number(withTemperature.slice(2)) > number(dewPoint.slice(2)));
+      await typeInto(page, "RefCoverageFactor", ["1"]);
+      assert.equal(await text(page, "RefExpandedHeader"), "U (k = 1)");
+      assert.equal(await uncertainty(page, "rh-water"), "± 0.5");
+      await typeInto(page, "RefCoverageFactor", ["x"]);
+      assert.equal(await uncertainty(page, "rh-water"), "");
+    }));
+
+  test("the expanded uncertainty is the converter's", () =>
+    withPage("en-US", "#reference", async (page) => {
+      const run = spawnSync(converter, ["--model", "reference", "--from", "rh-water", "--value",
+        "50", "--u-value", "0.5", "--t-in", "23", "--u-t-in", "0.05", "--t-out", "23", "--to",
+        "dew-point", "--format", "json"], { encoding: "utf8" });
+      assert.equal(run.status, 0, run.stderr);
+      const expected = JSON.parse(run.stdout);
+      await typeInto(page, "RefTemperature", ["23"]);
+      await typeInto(page, "RefUValue", ["0.5"]);
+      await typeInto(page, "RefUTemperature", ["0.05"]);
+      assert.equal(await cell(page, "dew-point"), String(+expected.value.toPrecision(7)));
+      assert.equal(await uncertainty(page, "dew-point"), `± ${+expected.U.toPrecision(2)}`);
+    }));
+
   test("the model's options and units change the results", () =>
     withPage("en-US", "#reference", async (page) => {
       const before = await cell(page, "dew-point");
