@@ -27,7 +27,8 @@ def run(command, cwd):
 
 
 def single_examples():
-    lines = [line.strip() for line in section("## The command-line converter").splitlines()
+    text = section("## The command-line converter") + section("### The reference model")
+    lines = [line.strip() for line in text.splitlines()
              if line.startswith("    humix-convert ") and "#" in line]
     return [pytest.param(line, id=line.split("#")[0].strip()) for line in lines]
 

@@ -80,6 +80,14 @@ INSTANTIATE_TEST_SUITE_P(GoffGratch, SaturationCheckValue,
                                                      true, 273.16, 611.73, 1e-11}),
                          [](const auto& info) { return std::string(info.param.Name); });
 
+// WMO-No. 8 (2018), Volume I, Chapter 4, Annex 4.B: the Magnus formulas give 6.112 hPa over water
+// and over ice at 0 °C, to the digits printed there.
+INSTANTIATE_TEST_SUITE_P(
+    Magnus, SaturationCheckValue,
+    ::testing::Values(TCheckRow{"WaterAt0C", TFormulation::rfMagnus, false, 273.15, 611.2, 0.05},
+                      TCheckRow{"IceAt0C", TFormulation::rfMagnus, true, 273.15, 611.2, 0.05}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
 struct TRelativeRow {
   const char* Name;
   TFormulation Formulation;

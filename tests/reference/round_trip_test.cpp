@@ -1,5 +1,6 @@
 // Round trips: a humidity taken to every other measure at another state and back returns to
-// itself to 1e-9 relative, over both phases, three carrier gases and 1 kPa to 2 MPa.
+// itself to 1e-9 relative, over both phases, three carrier gases, 1 kPa to 2 MPa and every
+// formulation; the dew point rises with the mole fraction, and its search stays short.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -80,19 +81,104 @@ INSTANTIATE_TEST_SUITE_P(
                                TBulb::rbIce, TFormulation::rfHardy}),
     [](const auto& info) { return std::string(info.param.Name); });
 
-// The dew point rises strictly with the mole fraction, over the whole domain.
-TEST(DewPoint, IncreasesStrictlyWithTheMoleFraction) {
-  const TModel model;
+// The other formulations: a water state and an ice state each, the three carrier gases in turn,
+// 1 kPa to 2 MPa.
+INSTANTIATE_TEST_SUITE_P(
+    Formulations, RoundTrip,
+    ::testing::Values(TTripRow{"IapwsWaterAir", 298.15, 101325, 313.15, 5e5, 0.6, kAir, true,
+                               TBulb::rbAuto, TFormulation::rfIapws},
+                      TTripRow{"IapwsIceSf6", 258.15, 2e6, 283.15, 1000, 0.5, kSf6, false,
+                               TBulb::rbIce, TFormulation::rfIapws},
+                      TTripRow{"HylandWexlerWaterHelium", 278.15, 1000, 293.15, 2e6, 0.7, kHelium,
+                               false, TBulb::rbWater, TFormulation::rfHylandWexler},
+                      TTripRow{"HylandWexlerIceAir", 243.15, 101325, 263.15, 101325, 0.8, kAir,
+                               true, TBulb::rbAuto, TFormulation::rfHylandWexler},
+                      TTripRow{"SonntagWaterSf6", 288.15, 2e6, 303.15, 1e5, 0.4, kSf6, false,
+                               TBulb::rbAuto, TFormulation::rfSonntag},
+                      TTripRow{"SonntagIceHelium", 233.15, 1000, 253.15, 50000, 0.3, kHelium, false,
+                               TBulb::rbIce, TFormulation::rfSonntag},
+                      TTripRow{"MurphyKoopWaterAir", 283.15, 50000, 293.15, 2e6, 0.9, kAir, true,
+                               TBulb::rbAuto, TFormulation::rfMurphyKoop},
+                      TTripRow{"MurphyKoopIceSf6", 203.15, 101325, 223.15, 1000, 0.5, kSf6, false,
+                               TBulb::rbAuto, TFormulation::rfMurphyKoop},
+                      TTripRow{"GoffGratchWaterHelium", 303.15, 1e6, 278.15, 101325, 0.5, kHelium,
+                               false, TBulb::rbAuto, TFormulation::rfGoffGratch},
+                      TTripRow{"GoffGratchIceAir", 263.15, 2e6, 253.15, 1000, 0.7, kAir, true,
+                               TBulb::rbIce, TFormulation::rfGoffGratch},
+                      TTripRow{"MagnusWaterSf6", 275.15, 1000, 283.15, 2e6, 0.6, kSf6, false,
+                               TBulb::rbWater, TFormulation::rfMagnus},
+                      TTripRow{"MagnusIceHelium", 248.15, 101325, 268.15, 5e5, 0.4, kHelium, false,
+                               TBulb::rbAuto, TFormulation::rfMagnus}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+struct TFormulationRow {
+  const char* Name;
+  TFormulation Formulation;
+};
+
+void PrintTo(const TFormulationRow& row, std::ostream* out) {
+  *out << row.Name;
+}
+
+class EveryFormulation : public ::testing::TestWithParam<TFormulationRow> {};
+
+// The dew point rises strictly with the mole fraction, and the frost point never falls (it is
+// 0 °C itself for the partial pressures between the ice and the water curve there), at 1 kPa,
+// one atmosphere and 2 MPa, from 1 µmol/mol to one half.
+TEST_P(EveryFormulation, DewPointRisesWithTheMoleFraction) {
+  TModel model;
+  model.Formulation = GetParam().Formulation;
   const TModelDeltas<double> none;
-  const TStateT<double> state{293.15, 101325};
-  double previous = 0;
-  for (double x = 1e-9; x < 0.5; x *= 1.05) {
-    std::uint8_t warnings = 0;
-    const double dew = MeasureOf(TMeasure::rmDewPoint, x, state, model, none, warnings);
-    ASSERT_GT(dew, previous) << "x = " << x;
-    previous = dew;
+  for (double p : {1e3, 101325.0, 2e6}) {
+    const TStateT<double> state{293.15, p};
+    double dew = 0;
+    double frost = 0;
+    for (double x = 1e-6; x < 0.5; x *= 1.02) {
+      std::uint8_t warnings = 0;
+      const double nextDew = MeasureOf(TMeasure::rmDewPoint, x, state, model, none, warnings);
+      const double nextFrost = MeasureOf(TMeasure::rmFrostPoint, x, state, model, none, warnings);
+      ASSERT_GT(nextDew, dew) << "p = " << p << ", x = " << x;
+      ASSERT_GE(nextFrost, frost) << "p = " << p << ", x = " << x;
+      dew = nextDew;
+      frost = nextFrost;
+    }
   }
 }
+
+// The inverses are solved by Newton's method from a close start: at most 10 saturation-pressure
+// evaluations on average for a dew point (and for a frost point) over mole fractions from
+// 1 µmol/mol to one half at 1 kPa to 2 MPa.
+TEST_P(EveryFormulation, DewPointTakesAtMostTenEvaluationsOnAverage) {
+  TModel model;
+  model.Formulation = GetParam().Formulation;
+  const TModelDeltas<double> none;
+  for (TMeasure measure : {TMeasure::rmDewPoint, TMeasure::rmFrostPoint}) {
+    std::uint64_t evaluations = 0;
+    int conversions = 0;
+    for (double p : {1e3, 1e4, 101325.0, 1e6, 2e6}) {
+      const TStateT<double> state{293.15, p};
+      for (double x = 1e-6; x < 0.5; x *= 1.2) {
+        std::uint8_t warnings = 0;
+        const std::uint64_t before = SaturationEvaluations();
+        (void)MeasureOf(measure, x, state, model, none, warnings);
+        evaluations += SaturationEvaluations() - before;
+        ++conversions;
+      }
+    }
+    EXPECT_LE(static_cast<double>(evaluations) / conversions, 10.0) << MeasureName(measure);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Formulations, EveryFormulation,
+    ::testing::Values(TFormulationRow{"Iapws", TFormulation::rfIapws},
+                      TFormulationRow{"Hardy", TFormulation::rfHardy},
+                      TFormulationRow{"HylandWexler", TFormulation::rfHylandWexler},
+                      TFormulationRow{"Sonntag", TFormulation::rfSonntag},
+                      TFormulationRow{"MurphyKoop", TFormulation::rfMurphyKoop},
+                      TFormulationRow{"GoffGratch", TFormulation::rfGoffGratch},
+                      TFormulationRow{"Magnus", TFormulation::rfMagnus}),
+    [](const auto& info) { return std::string(info.param.Name); });
 
 }  // namespace
 }  // namespace humix::reference
