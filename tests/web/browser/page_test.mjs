@@ -161,6 +161,60 @@ describe("start-up", () => {
       assert.deepEqual(await page.$eval("#Form", (e) => [e.clientWidth, e.clientHeight]), [551, 294]);
     }));
 
+  // Pixels of the window's client area: the bands' frames on their outermost pixels (the
+  // information band's window border and frame two pixels), the green gaps between the bands,
+  // the white inside, the logo's white margin in its frame; the bands' last two columns and the
+  // bottom row's last two rows lie outside the 551 × 294 area.
+  const kPixels = [
+    { name: "gap below the input band", at: [10, 71], colour: "green" },
+    { name: "gap below the output band", at: [10, 143], colour: "green" },
+    { name: "gap below the information band", at: [10, 225], colour: "green" },
+    { name: "gap beside the logo", at: [70, 260], colour: "green" },
+    { name: "gap at the right edge", at: [550, 71], colour: "green" },
+    { name: "input band's top frame", at: [10, 0], colour: "black" },
+    { name: "input band's bottom frame", at: [10, 70], colour: "black" },
+    { name: "input band's left frame", at: [0, 40], colour: "black" },
+    { name: "input band inside its right edge", at: [550, 40], colour: "white" },
+    { name: "output band's top frame", at: [10, 72], colour: "black" },
+    { name: "information band's border", at: [10, 144], colour: "black" },
+    { name: "information band's painted frame", at: [10, 145], colour: "black" },
+    { name: "information band inside", at: [4, 150], colour: "white" },
+    { name: "logo box's frame", at: [0, 250], colour: "black" },
+    { name: "logo box's white margin", at: [3, 250], colour: "white" },
+    { name: "logo box's last row seen", at: [3, 293], colour: "white" },
+    { name: "contact band's last row seen", at: [200, 293], colour: "white" },
+    { name: "contact band's left frame", at: [71, 260], colour: "black" },
+  ];
+  const kColours = { green: [0, 255, 0], black: [0, 0, 0], white: [255, 255, 255] };
+
+  test("frames and green gaps", () => withPage("ru-RU", "", async (page) => {
+    const png = await (await page.$("#Form")).screenshot({ encoding: "base64" });
+    const colours = await page.evaluate(async (data, points) => {
+      const image = new Image();
+      image.src = `data:image/png;base64,${data}`;
+      await image.decode();
+      const canvas = document.createElement("canvas");
+      canvas.width = image.width;
+      canvas.height = image.height;
+      const context = canvas.getContext("2d", { willReadFrequently: true });
+      context.drawImage(image, 0, 0);
+      return points.map(([x, y]) => [...context.getImageData(x, y, 1, 1).data.slice(0, 3)]);
+    }, png, kPixels.map((p) => p.at));
+    const wrong = kPixels.filter((p, i) => colours[i].join() !== kColours[p.colour].join())
+      .map((p) => `${p.name} at ${p.at}: ${colours[kPixels.indexOf(p)]}`);
+    assert.deepEqual(wrong, []);
+  }));
+
+  test("a hidden field keeps its text and shows it again", () =>
+    withPage("ru-RU", "", async (page) => {
+      await typeInto(page, "InputTempEdit", ["7"]);
+      await choose(page, "InputMeasureList", 3);
+      assert.equal(await shown(page, "InputTempEdit"), false);
+      await choose(page, "InputMeasureList", 0);
+      assert.equal(await shown(page, "InputTempEdit"), true);
+      assert.equal(await value(page, "InputTempEdit"), "7");
+    }));
+
   test("the logo and the web address open the maker's address in a new tab", () =>
     withPage("ru-RU", "", async (page) => {
       for (const id of ["WebLinkLabel", "LogoBox"]) {
