@@ -1,10 +1,10 @@
 // The searches in the form the converter runs them, until the bracket stops moving: a whole
 // conversion from relative humidity over water to the dew or frost point and to the wet-bulb
-// temperature, against the number of saturation pressures it evaluates (the input's one and one
-// per step of its searches, counted on the same inputs) times the cost of one saturation
-// pressure over water called after the last, measured in the same run (each midpoint waits for
-// the last comparison); and, as a yardstick, against independent calls, which overlap as no
-// bisection's steps can.
+// temperature, against the number of saturation pressures it evaluates (the input's one and those
+// of its searches' steps past the tabled first ones, counted on the same inputs) times the cost of
+// one saturation pressure over water called after the last, measured in the same run (each midpoint
+// waits for the last comparison); and, as a yardstick, against independent calls, which overlap as
+// no bisection's steps can.
 //
 // Also the floor of the batch figure: the mean number of evaluations of a batch row (relative
 // humidities 5 to 94.9 % at 20 °C to the dew point, the rows scripts/bench converts) times the
@@ -43,7 +43,7 @@ TExtended PartialPressure(calc::TFormulaChoice formula, long double humidity) {
 }
 
 // The saturation pressures of one conversion to outputMeasure until settled: the input's one and
-// one per search step.
+// those its searches evaluate (not the first steps' tabled ones).
 int Evaluations(calc::TFormulaChoice formula, std::int32_t outputMeasure, long double humidity) {
   const TExtended e = PartialPressure(formula, humidity);
   long double result = 0;
@@ -52,7 +52,7 @@ int Evaluations(calc::TFormulaChoice formula, std::int32_t outputMeasure, long d
           ? calc::WetBulbSearch(formula, e, kTempK, TStepPolicy::spUntilSettled, result)
           : calc::DewPointSearch(formula, outputMeasure == calc::hmDewPoint, e,
                                  TStepPolicy::spUntilSettled, result);
-  return 1 + search.Steps;
+  return 1 + search.Evaluations;
 }
 
 double MeanEvaluations(calc::TFormulaChoice formula, std::int32_t outputMeasure) {

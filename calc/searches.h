@@ -23,7 +23,11 @@ enum class TStepPolicy : std::uint8_t {
 // What a search leaves besides the midpoints it stores.
 struct TSearchResult {
   TExtended LastPressure;  // the saturation pressure of the last step, mbar
-  int Steps;               // the steps run, one SatPressure evaluation each
+  int Steps;               // the steps run
+  // The saturation pressures evaluated: one per step under spAllSteps. Until settled, the first
+  // steps of a search with formula set 0 or 1 take theirs from a table of the midpoints every
+  // search meets there, made once with SatPressure itself: the same values.
+  int Evaluations;
 };
 
 // The number of steps of every search under spAllSteps.
