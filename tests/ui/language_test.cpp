@@ -3,6 +3,7 @@
 // and under a German locale; the decimal separator follows the locale in both.
 #include <QAbstractButton>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QFile>
 #include <QFontMetrics>
@@ -61,6 +62,7 @@ class LanguageTest : public QObject {
   void labelsEndBeforeTheNextControl_data();
   void labelsEndBeforeTheNextControl();
   void entriesAndDefinitionsFit();
+  void resultIsCopiedFromTheEnglishMenu();
   void russianComesBackWhenChosen();
 };
 
@@ -317,6 +319,17 @@ void LanguageTest::entriesAndDefinitionsFit() {
   for (const TRadioButton* radio : {w.WmoRadio, w.GoffGratchRadio}) {
     QVERIFY(w.FormulaGroup->contentsRect().contains(radio->geometry()));
   }
+}
+
+void LanguageTest::resultIsCopiedFromTheEnglishMenu() {
+  QGuiApplication::clipboard()->setText(U("before"));
+  TWindowFixture f;
+  f.Show();
+  TMainWindow& w = f.Window();
+  TypeText(*w.InputValueEdit, U("50"));
+  QCOMPARE(ChooseFromContextMenu(*w.ResultEdit, U("Copy")), QStringList{U("Copy")});
+  QCOMPARE(QGuiApplication::clipboard()->text(), w.ResultEdit->text());
+  QCOMPARE(w.ResultEdit->text(), U("50"));
 }
 
 void LanguageTest::russianComesBackWhenChosen() {

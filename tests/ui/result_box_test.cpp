@@ -3,9 +3,7 @@
 // character, however long.
 #include <QApplication>
 #include <QClipboard>
-#include <QMenu>
 #include <QTest>
-#include <QTimer>
 
 #include "window_fixture.h"
 
@@ -13,29 +11,6 @@ using namespace humix::ui;
 using namespace humix::ui::test;
 
 namespace {
-
-// Opens the result box's context menu as a right click does and chooses the entry named
-// entryText; returns the entries the menu offered.
-QStringList ChooseFromContextMenu(TEditBox& box, const QString& entryText) {
-  QStringList offered;
-  QTimer::singleShot(0, [&] {
-    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-    if (menu == nullptr) {
-      return;
-    }
-    for (QAction* action : menu->actions()) {
-      offered.append(action->text());
-      if (action->text() == entryText) {
-        menu->setActiveAction(action);
-      }
-    }
-    QTest::keyClick(menu, Qt::Key_Return);
-  });
-  // Through the window, as the platform delivers a click: the disabled box gets the menu event.
-  QTest::mouseClick(box.window()->windowHandle(), Qt::RightButton, Qt::NoModifier,
-                    box.mapTo(box.window(), box.rect().center()));
-  return offered;
-}
 
 // The box as shown, one image pixel per widget pixel.
 QImage Shot(QWidget& box) {

@@ -4,8 +4,10 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QMenu>
 #include <QPointer>
 #include <QTest>
+#include <QTimer>
 
 #include "res/resources.h"
 #include "tests/support/settle.h"
@@ -122,6 +124,27 @@ void TypeText(TEditBox& edit, const QString& text) {
     QTest::sendKeyEvent(QTest::KeyAction::Click, &edit, Qt::Key_unknown, QString(c),
                         Qt::NoModifier);
   }
+}
+
+QStringList ChooseFromContextMenu(TEditBox& box, const QString& entryText) {
+  QStringList offered;
+  QTimer::singleShot(0, [&] {
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (menu == nullptr) {
+      return;
+    }
+    for (QAction* action : menu->actions()) {
+      offered.append(action->text());
+      if (action->text() == entryText) {
+        menu->setActiveAction(action);
+      }
+    }
+    QTest::keyClick(menu, Qt::Key_Return);
+  });
+  // Through the window, as the platform delivers a click: the disabled box gets the menu event.
+  QTest::mouseClick(box.window()->windowHandle(), Qt::RightButton, Qt::NoModifier,
+                    box.mapTo(box.window(), box.rect().center()));
+  return offered;
 }
 
 void ClickCenter(QWidget& control) {

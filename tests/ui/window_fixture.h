@@ -61,6 +61,10 @@ void Settle();
 // Replaces the edit box's text by typing: select all, then one key per character.
 void TypeText(TEditBox& edit, const QString& text);
 
+// Opens the result box's context menu as a right click does and chooses the entry named
+// entryText; returns the entries the menu offered.
+QStringList ChooseFromContextMenu(TEditBox& box, const QString& entryText);
+
 // A left mouse click in the middle of the control.
 void ClickCenter(QWidget& control);
 
