@@ -1,5 +1,7 @@
 """humix.classic.convert against the converter of the same build, and its array form."""
 
+import csv
+import io
 import threading
 import time
 from decimal import Decimal
@@ -121,6 +123,24 @@ def test_array_form_gives_the_texts_number_and_status(fields):
         assert values[0] == pytest.approx(float(text), rel=1e-14, abs=0)
     else:
         assert np.isnan(values[0])
+
+
+def test_array_form_gives_the_texts_of_every_window_step(converter):
+    # The array form stops each search where its bracket stops moving; the converter's
+    # --exact-steps runs the window's 1000 steps. One batch of every case, with every column.
+    defaults = {"t-in": "20", "t-out": "20", "p-in": "1", "p-in-unit": "atm", "p-out": "1",
+                "p-out-unit": "atm", "formula": "goff-gratch"}
+    rows = [{**defaults, **p.values[0]} for p in MEASURE_CASES + EDGE_CASES]
+    table = io.StringIO()
+    writer = csv.DictWriter(table, fieldnames=list(KEYWORDS), lineterminator="\n")
+    writer.writeheader()
+    writer.writerows(rows)
+    done = converter.run("--batch", "--exact-steps", "--result-texts",
+                         input_text=table.getvalue())
+    expected = [row["result"] for row in csv.DictReader(io.StringIO(done.stdout))]
+    columns = {KEYWORDS[name]: np.array([row[name] for row in rows], dtype=object)
+               for name in KEYWORDS}
+    assert classic.convert(**columns, text=True).tolist() == expected
 
 
 @pytest.mark.parametrize("value, expected", [
