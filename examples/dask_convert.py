@@ -17,8 +17,10 @@ that field, and ``--column FIELD=HEADER`` maps a field to a header cell of any t
 list several output measures (``dew-point,mass-ratio``); ``--delimiter``, ``--decimal`` and
 ``--result-column`` as the converter reads them.
 
-The rows must have the header's number of cells: a short row's missing cells read as empty
-texts here (the converter reports the row as a bad row), and a long row stops the run.
+This example converts by the classic model; a header with a column of the reference model
+(model, enhancement, gas, ...) is refused. The rows must have the header's number of cells: a
+short row's missing cells read as empty texts here (the converter reports the row as a bad
+row), and a long row stops the run.
 
 Example::
 
@@ -43,6 +45,10 @@ FIELDS = ("from", "value", "to", "t-in", "t-out", "p-in", "p-in-unit", "p-out", 
           "formula")
 KEYWORDS = {field: field.replace("-", "_") for field in FIELDS}
 KEYWORDS["from"] = "from_"
+# The converter's fields of its reference model (--model reference), which this example leaves
+# to the converter: a header that names one is refused rather than read otherwise.
+REFERENCE_FIELDS = ("model", "enhancement", "gas", "t-unit", "pv-unit",
+                    "psychrometer-coefficient", "bulb", "digits")
 # The fields without a default: a column or an option must give them.
 REQUIRED = ("from", "value", "to")
 BYTE_ORDER_MARK = "\ufeff"
@@ -92,6 +98,9 @@ class Plan:
         mapped = set(self.columns)
         for i, cell in enumerate(header):
             field = trimmed(cell, i == 0).lower()
+            if field in REFERENCE_FIELDS and i not in claimed:
+                raise BatchError(f"the column '{field}' is a field of the reference model, "
+                                 "which this example does not convert (humix-convert does)")
             if i in claimed or field not in FIELDS or field in mapped:
                 continue
             if field in self.columns:

@@ -111,3 +111,11 @@ def test_a_header_that_does_not_allow_the_conversion_stops_both(converter, tmp_p
     status, _ = converter_output(converter, tmp_path / "in" / "a.csv", options)
     assert status == 2 and done.returncode == 2
     assert message in done.stderr
+
+
+def test_a_column_of_the_reference_model_is_refused_not_ignored(tmp_path):
+    write_folder(tmp_path / "in", {"a.csv": "from,value,to,Gas\nrh-water,50,ppmv,helium\n"})
+    done = run_example(tmp_path / "in", tmp_path / "out", [], "--workers", "2")
+    assert done.returncode == 2
+    assert "the column 'gas' is a field of the reference model" in done.stderr
+    assert not (tmp_path / "out").exists()

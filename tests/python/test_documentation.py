@@ -1,8 +1,12 @@
-"""The Python examples of the README run as shown (doctest over its Python section)."""
+"""The examples of the README's Python section and of the docstrings run as shown (doctest)."""
 
 import doctest
 import pathlib
 import warnings
+
+import pytest
+
+import humix
 
 README = pathlib.Path(__file__).resolve().parents[2] / "README.md"
 
@@ -22,3 +26,13 @@ def test_examples_print_what_the_readme_shows():
         warnings.simplefilter("error")  # no example may warn
         runner.run(test)
     assert runner.failures == 0, f"{runner.failures} README examples print something else"
+
+
+@pytest.mark.parametrize("module", [
+    pytest.param(humix.classic, id="classic"),
+    pytest.param(humix.reference, id="reference"),
+    pytest.param(humix._uncertainty, id="uncertainty"),
+])
+def test_docstring_examples_print_what_they_show(module):
+    failures, tried = doctest.testmod(module, optionflags=doctest.NORMALIZE_WHITESPACE)
+    assert tried > 0 and failures == 0
