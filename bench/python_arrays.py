@@ -5,7 +5,10 @@ For the classic and the reference model, one array call of --rows elements (a de
 relative humidity over water at a temperature, both random) is timed against the converter's
 batch over a CSV file of the same rows, on the same number of threads, alternately in the same
 run; each figure is the median of --rounds runs. Prints rows per second of both and the ratio
-array / converter, and checks that both give the same numbers.
+array / converter, by wall time and by CPU time (the process's own for the array call, the
+child's for the converter: on a machine that other work keeps busy, the CPU time shows the
+work of each, the wall time also what the machine gave it), and checks that both give the same
+numbers.
 
 The inputs are multiples of 1/64, whose shortest decimal texts are exact, so that the
 converter reads from the CSV file the very numbers that the array call takes as doubles.
@@ -17,6 +20,7 @@ Usage: PYTHONPATH=BUILD/python /usr/bin/python3 bench/python_arrays.py --build B
 import argparse
 import csv
 import os
+import resource
 import statistics
 import subprocess
 import sys
@@ -43,6 +47,11 @@ def converter_results(path):
     with open(path, newline="", encoding="utf-8") as f:
         return np.array([float(row["result"]) if row["result"] else np.nan
                          for row in csv.DictReader(f)])
+
+
+def cpu_seconds(who):
+    usage = resource.getrusage(who)
+    return usage.ru_utime + usage.ru_stime
 
 
 def main():
@@ -80,14 +89,18 @@ def main():
             command = [converter, "--batch", "--input", rows_path, "--output", out_path,
                        "--from", "rh-water", "--to", "dew-point", "--jobs", str(args.threads),
                        *options]
-            array_times, converter_times = [], []
+            array_times, converter_times, array_cpu, converter_cpu = [], [], [], []
             for _ in range(args.rounds):
+                cpu = cpu_seconds(resource.RUSAGE_SELF)
                 start = time.perf_counter()
                 values = array_call()
                 array_times.append(time.perf_counter() - start)
+                array_cpu.append(cpu_seconds(resource.RUSAGE_SELF) - cpu)
+                cpu = cpu_seconds(resource.RUSAGE_CHILDREN)
                 start = time.perf_counter()
                 subprocess.run(command, check=False, stderr=subprocess.DEVNULL)
                 converter_times.append(time.perf_counter() - start)
+                converter_cpu.append(cpu_seconds(resource.RUSAGE_CHILDREN) - cpu)
             # The classic number is the rounded extended result as a double, the text its
             # decimal digits: the same to the last bit or so; the reference model's 17 digits
             # give the double exactly.
@@ -96,9 +109,10 @@ def main():
                                equal_nan=True)
             array_rate = args.rows / statistics.median(array_times)
             converter_rate = args.rows / statistics.median(converter_times)
+            cpu_ratio = statistics.median(converter_cpu) / statistics.median(array_cpu)
             print(f"{model:9}  array {array_rate:12,.0f} rows/s  converter "
                   f"{converter_rate:12,.0f} rows/s  ratio {array_rate / converter_rate:5.2f}  "
-                  f"same results: {'yes' if same else 'NO'}")
+                  f"by CPU time {cpu_ratio:5.2f}  same results: {'yes' if same else 'NO'}")
 
 
 if __name__ == "__main__":

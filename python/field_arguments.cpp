@@ -1,5 +1,6 @@
 #include "python/field_arguments.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <string>
@@ -22,11 +23,19 @@ std::string ElementText(py::handle element) {
 std::string_view NumberText(double x, TNumberBuffer& buffer) {
   if (std::isnan(x)) return "nan";
   if (std::isinf(x)) return x < 0 ? "-inf" : "inf";
-  // Every double is an extended value; the shortest text of that extended value reads back as
-  // it exactly.
-  auto [end, ec] =
-      std::to_chars(buffer.data(), buffer.data() + buffer.size(), static_cast<long double>(x));
+  // ceil(1 + 64 log10 2) = 21 significant digits read back as the same 64-bit significand;
+  // printing the double's digits is several times faster than the extended value's shortest
+  // text, and gives the same number to the reader.
+  constexpr int kDigitsAfterPoint = 20;
+  auto [end, ec] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), x,
+                                 std::chars_format::scientific, kDigitsAfterPoint);
   if (ec != std::errc{}) return "nan";  // cannot happen: 64 characters hold every such text
+  // d.ddd...000e±XX: the zeros before the exponent, and a point left without digits, go.
+  char* exponent = std::find(buffer.data(), end, 'e');
+  char* digitsEnd = exponent;
+  while (digitsEnd[-1] == '0') --digitsEnd;
+  if (digitsEnd[-1] == '.') --digitsEnd;
+  end = std::copy(exponent, end, digitsEnd);
   return {buffer.data(), static_cast<std::size_t>(end - buffer.data())};
 }
 

@@ -19,9 +19,11 @@ namespace py = pybind11;
 // Room for the text of one number (NumberText).
 using TNumberBuffer = std::array<char, 64>;
 
-// The shortest text that reads back, correctly rounded, as the extended value of x: so a text
-// reader sees the double's exact binary value ("0.1" would read as a different extended number
-// than the double 0.1 is). "inf", "-inf" and "nan" for those values, which no field reads.
+// A text that reads back, correctly rounded, as the extended value of x: so a text reader sees
+// the double's exact binary value ("0.1" would read as a different extended number than the
+// double 0.1 is). It is x's exact value to 21 significant digits, which tell every 64-bit
+// significand from its neighbours, with trailing zeros dropped ("5e+01" for 50). "inf", "-inf"
+// and "nan" for those values, which no field reads.
 std::string_view NumberText(double x, TNumberBuffer& buffer);
 
 // The text of a scalar Python argument: a str as it stands (UTF-8), an int in decimal, a float

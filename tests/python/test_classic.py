@@ -162,6 +162,19 @@ def test_number_is_its_exact_binary_value(converter, value, expected):
         pytest.approx(float(expected), rel=1e-14, abs=0)
 
 
+def test_doubles_at_halves_round_by_their_exact_binary_values(converter):
+    # Doubles next to k + 0.0005 lie just above or below the half; which way the result rounds
+    # depends on every bit of the double, which the converter reads from the exact decimal text.
+    rng = np.random.default_rng(5)
+    values = (rng.integers(-10**7, 10**7, 3000) + 0.5) / 1000 * 10.0 ** rng.integers(-3, 4, 3000)
+    table = "value\n" + "".join(f"{Decimal(float(v))}\n" for v in values)
+    done = converter.run("--batch", "--from", "partial-pressure", "--to", "partial-pressure",
+                         "--result-texts", input_text=table)
+    expected = [row["result"] for row in csv.DictReader(io.StringIO(done.stdout))]
+    texts = classic.convert("partial-pressure", values, "partial-pressure", text=True)
+    assert texts.tolist() == expected
+
+
 def test_empty_text_does_not_read():
     with pytest.raises(humix.ConversionError) as raised:
         classic.convert("rh-water", "", "dew-point")
