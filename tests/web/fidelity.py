@@ -70,20 +70,21 @@ def run_sharded(command, cases, out, shards):
             f.writelines(line + "\n" for line in lines(part_out))
 
 
-def runners(args, name):
+def run_both(args, folder, name):
+    """Writes the random cases of engine `name` and runs them natively and as WebAssembly; returns
+    the cases file and the two outputs' lines (WebAssembly first)."""
+    cases = os.path.join(folder, "cases.tsv")
+    run([sys.executable, os.path.join(HERE, f"make_{name}_cases.py"), str(args.cases), str(args.seed), cases])
     native = os.path.join(args.native, "tests", "web", f"humix_{name}_cases")
     wasm = ["node", "--no-experimental-fetch", os.path.join(args.wasm, "web", f"humix_{name}_cases.js")]
-    return native, wasm
+    run([native, cases, os.path.join(folder, "native.txt")])
+    run_sharded(wasm, cases, os.path.join(folder, "wasm.txt"), args.jobs)
+    return cases, lines(os.path.join(folder, "wasm.txt")), lines(os.path.join(folder, "native.txt"))
 
 
 def classic(args, folder):
-    cases = os.path.join(folder, "cases.tsv")
-    run([sys.executable, os.path.join(HERE, "make_classic_cases.py"), str(args.cases), str(args.seed), cases])
-    native, wasm = runners(args, "classic")
-    run([native, cases, os.path.join(folder, "native.txt")])
-    run_sharded(wasm, cases, os.path.join(folder, "wasm.txt"), args.jobs)
+    cases, ours, theirs = run_both(args, folder, "classic")
     rows = [line.split("\t") for line in lines(cases)]
-    ours, theirs = lines(os.path.join(folder, "wasm.txt")), lines(os.path.join(folder, "native.txt"))
 
     # The converter over the same fields; it leaves the result empty where it refuses a field.
     table = os.path.join(folder, "cases.csv")
@@ -126,12 +127,7 @@ def classic(args, folder):
 
 
 def reference(args, folder):
-    cases = os.path.join(folder, "cases.tsv")
-    run([sys.executable, os.path.join(HERE, "make_reference_cases.py"), str(args.cases), str(args.seed), cases])
-    native, wasm = runners(args, "reference")
-    run([native, cases, os.path.join(folder, "native.txt")])
-    run_sharded(wasm, cases, os.path.join(folder, "wasm.txt"), args.jobs)
-    ours, theirs = lines(os.path.join(folder, "wasm.txt")), lines(os.path.join(folder, "native.txt"))
+    _, ours, theirs = run_both(args, folder, "reference")
     cells = exact = printed = 0
     examples = []
     for i, (a_line, b_line) in enumerate(zip(ours, theirs)):
