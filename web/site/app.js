@@ -1,81 +1,81 @@
-// The page's start: loads the WebAssembly module and the texts (all from this site), picks the
-// language and the decimal separator from the browser, builds both views and switches between
+// The page's start: starts the WebAssembly module with the site's texts, picks the language and the decimal separator from the browser, builds both views and switches between
 // them by the address's fragment (#window, #reference).
-import HumixModule from "./humix_web.js";
-import { TWindowView } from "./window_view.js";
-import { TReferenceView } from "./reference_view.js";
+// A classic script (so that the page also runs opened as a file): it adds pageLanguage, localeDecimalSeparator to the
+// page's namespace globalThis.Humix.
+(() => {
+  "use strict";
+  const Humix = (globalThis.Humix ??= {});
+  const { TWindowView, TReferenceView } = Humix;
 
-// Russian when the browser's preferred language is Russian, English otherwise.
-export function pageLanguage(languages) {
-  const first = (languages && languages[0]) || "ru";
-  return first.toLowerCase().split("-")[0] === "ru" ? "ru" : "en";
-}
-
-// The decimal separator of the browser's locale; a point where the locale gives none.
-export function localeDecimalSeparator(locale) {
-  try {
-    const part = new Intl.NumberFormat(locale).formatToParts(1.5).find((p) => p.type === "decimal");
-    return part ? part.value : ".";
-  } catch {
-    return ".";
+  // Russian when the browser's preferred language is Russian, English otherwise.
+  function pageLanguage(languages) {
+    const first = (languages && languages[0]) || "ru";
+    return first.toLowerCase().split("-")[0] === "ru" ? "ru" : "en";
   }
-}
 
-async function fetchJson(name) {
-  const response = await fetch(name);
-  if (!response.ok) throw new Error(`${name}: ${response.status}`);
-  return response.json();
-}
-
-// The window view's texts in language, with definition(index) by the window's rule: only the
-// index's low 8 bits count, and an index outside 0 to 8 gives the empty text.
-function windowTexts(all, language) {
-  const texts = all[language].window;
-  return {
-    ...texts,
-    definition: (index) => texts.definitions[index & 0xff] ?? "",
-  };
-}
-
-function showView(name) {
-  const reference = name === "#reference";
-  document.getElementById("WindowView").hidden = reference;
-  document.getElementById("ReferenceView").hidden = !reference;
-  if (reference) {
-    document.getElementById("WindowViewLink").removeAttribute("aria-current");
-    document.getElementById("ReferenceViewLink").setAttribute("aria-current", "page");
-  } else {
-    document.getElementById("ReferenceViewLink").removeAttribute("aria-current");
-    document.getElementById("WindowViewLink").setAttribute("aria-current", "page");
+  // The decimal separator of the browser's locale; a point where the locale gives none.
+  function localeDecimalSeparator(locale) {
+    try {
+      const part = new Intl.NumberFormat(locale).formatToParts(1.5).find((p) => p.type === "decimal");
+      return part ? part.value : ".";
+    } catch {
+      return ".";
+    }
   }
-}
 
-async function start() {
-  const [module, texts, contact] = await Promise.all([
-    HumixModule(), fetchJson("texts.json"), fetchJson("contact.json"),
-  ]);
-  const language = pageLanguage(navigator.languages);
-  const locale = (navigator.languages && navigator.languages[0]) || navigator.language;
-  const separator = localeDecimalSeparator(locale);
-  document.documentElement.lang = language;
-  const page = texts[language].page;
-  document.getElementById("WindowViewLink").textContent = page.windowView;
-  document.getElementById("ReferenceViewLink").textContent = page.referenceView;
+  // The window view's texts in language, with definition(index) by the window's rule: only the
+  // index's low 8 bits count, and an index outside 0 to 8 gives the empty text.
+  function windowTexts(all, language) {
+    const texts = all[language].window;
+    return {
+      ...texts,
+      definition: (index) => texts.definitions[index & 0xff] ?? "",
+    };
+  }
 
-  window.humix = {
-    language, separator,
-    window: new TWindowView(module, windowTexts(texts, language), separator, contact),
-    reference: new TReferenceView(module, page, separator),
-  };
-  showView(location.hash);
-  window.addEventListener("hashchange", () => showView(location.hash));
-  // The first result is on the page: the browser tests wait for it, and the time it took since
-  // the navigation began is kept for the load-time measurement.
-  document.body.dataset.firstResultMs = performance.now().toFixed(1);
-  document.body.dataset.ready = "true";
-}
+  function showView(name) {
+    const reference = name === "#reference";
+    document.getElementById("WindowView").hidden = reference;
+    document.getElementById("ReferenceView").hidden = !reference;
+    if (reference) {
+      document.getElementById("WindowViewLink").removeAttribute("aria-current");
+      document.getElementById("ReferenceViewLink").setAttribute("aria-current", "page");
+    } else {
+      document.getElementById("ReferenceViewLink").removeAttribute("aria-current");
+      document.getElementById("WindowViewLink").setAttribute("aria-current", "page");
+    }
+  }
 
-start().catch((error) => {
-  console.error(`The page could not start: ${error?.stack ?? error}`);
-  document.body.dataset.ready = "failed";
-});
+  async function start() {
+    // The texts and the maker's contact data (site_data.js), the module with its WebAssembly
+    // inside (humix_web.js): nothing is fetched, so the page runs from a file as from a server.
+    const { texts, contact } = globalThis.HumixSiteData;
+    const module = await globalThis.HumixModule();
+    const language = pageLanguage(navigator.languages);
+    const locale = (navigator.languages && navigator.languages[0]) || navigator.language;
+    const separator = localeDecimalSeparator(locale);
+    document.documentElement.lang = language;
+    const page = texts[language].page;
+    document.getElementById("WindowViewLink").textContent = page.windowView;
+    document.getElementById("ReferenceViewLink").textContent = page.referenceView;
+
+    window.humix = {
+      language, separator,
+      window: new TWindowView(module, windowTexts(texts, language), separator, contact),
+      reference: new TReferenceView(module, page, separator),
+    };
+    showView(location.hash);
+    window.addEventListener("hashchange", () => showView(location.hash));
+    // The first result is on the page: the browser tests wait for it, and the time it took since
+    // the navigation began is kept for the load-time measurement.
+    document.body.dataset.firstResultMs = performance.now().toFixed(1);
+    document.body.dataset.ready = "true";
+  }
+
+  start().catch((error) => {
+    console.error(`The page could not start: ${error?.stack ?? error}`);
+    document.body.dataset.ready = "failed";
+  });
+
+  Object.assign(Humix, { pageLanguage, localeDecimalSeparator });
+})();

@@ -1,224 +1,232 @@
 // The reference calculator: one input (measure, value, temperature, pressure and the model's
 // options), every measure of the reference model at once, and the psychrometric chart of the
 // state, all recomputed by the core (WebAssembly) on every keystroke and every choice.
-import { drawChart } from "./chart.js";
+// A classic script (so that the page also runs opened as a file): it adds parseNumber, formatNumber, TReferenceView to the
+// page's namespace globalThis.Humix.
+(() => {
+  "use strict";
+  const Humix = (globalThis.Humix ??= {});
+  const { drawChart } = Humix;
 
-const kChartPoints = 121; // abscissae per relative-humidity curve
-const kTemperatureMeasures = new Set(["dew-point", "frost-point", "wet-bulb"]);
-const kPressureMeasure = "partial-pressure";
-const kSignificantDigits = 7; // digits shown of each measure
-const kUncertaintyDigits = 2; // digits shown of an uncertainty (GUM, JCGM 100:2008, 7.2.6)
-const kWarningOutsideValidity = 1;
-const kWarningSupersaturated = 2;
-const kDefaults = {
-  RefMeasure: "rh-water", RefPressureUnit: "hPa", RefFormulation: "hardy",
-  RefEnhancement: "hardy", RefGas: "air", RefBulb: "auto",
-};
+  const kChartPoints = 121; // abscissae per relative-humidity curve
+  const kTemperatureMeasures = new Set(["dew-point", "frost-point", "wet-bulb"]);
+  const kPressureMeasure = "partial-pressure";
+  const kSignificantDigits = 7; // digits shown of each measure
+  const kUncertaintyDigits = 2; // digits shown of an uncertainty (GUM, JCGM 100:2008, 7.2.6)
+  const kWarningOutsideValidity = 1;
+  const kWarningSupersaturated = 2;
+  const kDefaults = {
+    RefMeasure: "rh-water", RefPressureUnit: "hPa", RefFormulation: "hardy",
+    RefEnhancement: "hardy", RefGas: "air", RefBulb: "auto",
+  };
 
-// A number typed with "." or "," as the decimal separator; NaN for anything else.
-export function parseNumber(text) {
-  const t = text.trim().replace(",", ".");
-  if (t === "" || !/^[+-]?(\d+\.?\d*|\.\d+)([eE][+-]?\d+)?$/.test(t)) return NaN;
-  return Number(t);
-}
-
-// value with `digits` significant digits, trailing zeros dropped, in the locale's decimal
-// separator.
-export function formatNumber(value, separator, digits = kSignificantDigits) {
-  let text = value.toPrecision(digits);
-  const [mantissa, exponent] = text.split("e");
-  text = mantissa.includes(".") ? mantissa.replace(/\.?0+$/, "") : mantissa;
-  if (exponent !== undefined) text += "e" + exponent;
-  return text.replace(".", separator);
-}
-
-export class TReferenceView {
-  // module: the WebAssembly module; texts: the page's texts in its language; separator: the
-  // browser locale's decimal separator.
-  constructor(module, texts, separator) {
-    this.module = module;
-    this.texts = texts;
-    this.separator = separator;
-    this.choices = module.referenceChoices();
-    this.view = document.getElementById("ReferenceView");
-    this.c = {};
-    for (const element of document.querySelectorAll("#ReferenceView [id]")) this.c[element.id] = element;
-    this.setTexts();
-    this.fillLists();
-    for (const id of ["RefValue", "RefTemperature", "RefPressure", "RefUValue", "RefUTemperature",
-      "RefUPressure", "RefCoverageFactor"]) {
-      this.c[id].addEventListener("input", () => this.update());
-    }
-    this.c.RefUFormulation.addEventListener("change", () => this.update());
-    for (const element of this.c.ReferenceForm.querySelectorAll("select")) {
-      element.addEventListener("change", () => this.update());
-    }
-    this.c.ReferenceForm.addEventListener("submit", (event) => event.preventDefault());
-    this.update();
+  // A number typed with "." or "," as the decimal separator; NaN for anything else.
+  function parseNumber(text) {
+    const t = text.trim().replace(",", ".");
+    if (t === "" || !/^[+-]?(\d+\.?\d*|\.\d+)([eE][+-]?\d+)?$/.test(t)) return NaN;
+    return Number(t);
   }
 
-  setTexts() {
-    this.c.ReferenceTitle.textContent = this.texts.referenceTitle;
-    for (const element of document.querySelectorAll("#ReferenceView [data-text]")) {
-      element.textContent = this.texts[element.dataset.text];
-    }
-    for (const id of ["RefValue", "RefTemperature", "RefPressure"]) {
-      this.c[id].value = this.c[id].value.replace(".", this.separator);
-    }
+  // value with `digits` significant digits, trailing zeros dropped, in the locale's decimal
+  // separator.
+  function formatNumber(value, separator, digits = kSignificantDigits) {
+    let text = value.toPrecision(digits);
+    const [mantissa, exponent] = text.split("e");
+    text = mantissa.includes(".") ? mantissa.replace(/\.?0+$/, "") : mantissa;
+    if (exponent !== undefined) text += "e" + exponent;
+    return text.replace(".", separator);
   }
 
-  fillLists() {
-    const ch = this.choices;
-    const fill = (list, entries) => {
-      list.replaceChildren(...entries.map(([value, text, title]) => {
-        const option = new Option(text, value);
-        if (title) option.title = title;
-        return option;
-      }));
-      list.value = kDefaults[list.id] ?? list.value;
-    };
-    fill(this.c.RefMeasure, ch.measures.map((m) => [m.name, this.measureText(m.name)]));
-    fill(this.c.RefPressureUnit, ch.pressureUnits.map((u) => [u.name, u.name]));
-    fill(this.c.RefFormulation, ch.formulations.map((f) => [f.name, f.name, `${f.source}; ${f.range}`]));
-    fill(this.c.RefEnhancement, ch.enhancements.map((e) => [e.name, e.name, e.source]));
-    fill(this.c.RefGas, ch.gases.map((g) => [g.name, `${g.name} (${g.formula})`]));
-    fill(this.c.RefBulb, ch.bulbs.map((b) => [b, b]));
-  }
-
-  measureText(name) {
-    return this.texts.measureNames[name] ?? name;
-  }
-
-  pascalsPerUnit() {
-    return this.choices.pressureUnits.find((u) => u.name === this.c.RefPressureUnit.value).pascals;
-  }
-
-  temperatureUnit() {
-    return this.c.RefTemperatureUnit.value;
-  }
-
-  // K per degree of the temperature unit shown (temperature differences).
-  kelvinPerDegree() {
-    return this.temperatureUnit() === "f" ? 5 / 9 : 1;
-  }
-
-  // An uncertainty of measure from the model's unit into the one shown.
-  shownUncertainty(measure, u) {
-    if (kTemperatureMeasures.has(measure)) return u / this.kelvinPerDegree();
-    if (measure === kPressureMeasure) return u / this.pascalsPerUnit();
-    return u;
-  }
-
-  // The standard uncertainties in the model's units, or null while a field does not read.
-  uncertainties(measure) {
-    const [value, temperature, pressure, k] = ["RefUValue", "RefUTemperature", "RefUPressure",
-      "RefCoverageFactor"].map((id) => parseNumber(this.c[id].value));
-    if (![value, temperature, pressure, k].every(Number.isFinite)) return null;
-    let modelValue = value;
-    if (kTemperatureMeasures.has(measure)) modelValue = value * this.kelvinPerDegree();
-    if (measure === kPressureMeasure) modelValue = value * this.pascalsPerUnit();
-    return {
-      value: modelValue, temperatureK: temperature * this.kelvinPerDegree(),
-      pressurePa: pressure * this.pascalsPerUnit(),
-      formulation: this.c.RefUFormulation.checked, coverageFactor: k,
-    };
-  }
-
-  // A measure's value from the model's unit into the one shown, and its unit's text.
-  shown(measure, value, unit) {
-    if (kTemperatureMeasures.has(measure)) {
-      return [this.module.fromKelvin(value, this.temperatureUnit()),
-        this.c.RefTemperatureUnit.selectedOptions[0].textContent];
-    }
-    if (measure === kPressureMeasure) return [value / this.pascalsPerUnit(), this.c.RefPressureUnit.value];
-    return [value, unit];
-  }
-
-  // The input in the model's units, or null while a field does not read as a number.
-  input() {
-    const value = parseNumber(this.c.RefValue.value);
-    const temperature = parseNumber(this.c.RefTemperature.value);
-    const pressure = parseNumber(this.c.RefPressure.value);
-    if (![value, temperature, pressure].every(Number.isFinite)) return null;
-    const measure = this.c.RefMeasure.value;
-    let modelValue = value;
-    if (kTemperatureMeasures.has(measure)) modelValue = this.module.toKelvin(value, this.temperatureUnit());
-    if (measure === kPressureMeasure) modelValue = value * this.pascalsPerUnit();
-    return {
-      measure, value: modelValue,
-      temperatureK: this.module.toKelvin(temperature, this.temperatureUnit()),
-      pressurePa: pressure * this.pascalsPerUnit(),
-      formulation: this.c.RefFormulation.value, enhancement: this.c.RefEnhancement.value,
-      gas: this.c.RefGas.value, bulb: this.c.RefBulb.value,
-    };
-  }
-
-  update() {
-    const input = this.input();
-    const body = this.c.RefTable.tBodies[0];
-    if (input === null) {
-      body.replaceChildren();
-      this.c.Chart.replaceChildren();
-      this.view.dataset.state = "unread";
-      return;
-    }
-    const rows = this.module.everyMeasure(input);
-    const u = this.uncertainties(input.measure);
-    const expanded = u ? this.module.everyMeasureUncertainty(input, u) : null;
-    this.c.RefExpandedHeader.textContent = this.texts.expanded.replace("{k}",
-      u ? formatNumber(u.coverageFactor, this.separator) : "?");
-    const lines = [];
-    for (let i = 0; i < rows.size(); ++i) {
-      const row = rows.get(i);
-      const tr = document.createElement("tr");
-      tr.dataset.measure = row.measure;
-      if (row.measure === input.measure) tr.className = "input";
-      const name = document.createElement("td");
-      name.textContent = this.measureText(row.measure);
-      const value = document.createElement("td");
-      const unit = document.createElement("td");
-      const uncertainty = document.createElement("td");
-      uncertainty.className = "uncertainty";
-      const uValue = expanded ? expanded.get(i) : NaN;
-      if (row.ok && Number.isFinite(uValue)) {
-        uncertainty.textContent = "± " + formatNumber(this.shownUncertainty(row.measure, uValue), this.separator,
-          kUncertaintyDigits);
+  class TReferenceView {
+    // module: the WebAssembly module; texts: the page's texts in its language; separator: the
+    // browser locale's decimal separator.
+    constructor(module, texts, separator) {
+      this.module = module;
+      this.texts = texts;
+      this.separator = separator;
+      this.choices = module.referenceChoices();
+      this.view = document.getElementById("ReferenceView");
+      this.c = {};
+      for (const element of document.querySelectorAll("#ReferenceView [id]")) this.c[element.id] = element;
+      this.setTexts();
+      this.fillLists();
+      for (const id of ["RefValue", "RefTemperature", "RefPressure", "RefUValue", "RefUTemperature",
+        "RefUPressure", "RefCoverageFactor"]) {
+        this.c[id].addEventListener("input", () => this.update());
       }
-      if (row.ok) {
-        const [shownValue, shownUnit] = this.shown(row.measure, row.value, row.unit);
-        value.textContent = formatNumber(shownValue, this.separator);
-        value.className = "value";
-        unit.textContent = shownUnit;
-        const notes = [];
-        if (row.warnings & kWarningOutsideValidity) notes.push(this.texts.outsideValidity);
-        if (row.warnings & kWarningSupersaturated) notes.push(this.texts.supersaturated);
-        if (notes.length) {
-          value.classList.add("warning");
-          value.title = notes.join("; ");
-          value.textContent += " *";
+      this.c.RefUFormulation.addEventListener("change", () => this.update());
+      for (const element of this.c.ReferenceForm.querySelectorAll("select")) {
+        element.addEventListener("change", () => this.update());
+      }
+      this.c.ReferenceForm.addEventListener("submit", (event) => event.preventDefault());
+      this.update();
+    }
+
+    setTexts() {
+      this.c.ReferenceTitle.textContent = this.texts.referenceTitle;
+      for (const element of document.querySelectorAll("#ReferenceView [data-text]")) {
+        element.textContent = this.texts[element.dataset.text];
+      }
+      for (const id of ["RefValue", "RefTemperature", "RefPressure"]) {
+        this.c[id].value = this.c[id].value.replace(".", this.separator);
+      }
+    }
+
+    fillLists() {
+      const ch = this.choices;
+      const fill = (list, entries) => {
+        list.replaceChildren(...entries.map(([value, text, title]) => {
+          const option = new Option(text, value);
+          if (title) option.title = title;
+          return option;
+        }));
+        list.value = kDefaults[list.id] ?? list.value;
+      };
+      fill(this.c.RefMeasure, ch.measures.map((m) => [m.name, this.measureText(m.name)]));
+      fill(this.c.RefPressureUnit, ch.pressureUnits.map((u) => [u.name, u.name]));
+      fill(this.c.RefFormulation, ch.formulations.map((f) => [f.name, f.name, `${f.source}; ${f.range}`]));
+      fill(this.c.RefEnhancement, ch.enhancements.map((e) => [e.name, e.name, e.source]));
+      fill(this.c.RefGas, ch.gases.map((g) => [g.name, `${g.name} (${g.formula})`]));
+      fill(this.c.RefBulb, ch.bulbs.map((b) => [b, b]));
+    }
+
+    measureText(name) {
+      return this.texts.measureNames[name] ?? name;
+    }
+
+    pascalsPerUnit() {
+      return this.choices.pressureUnits.find((u) => u.name === this.c.RefPressureUnit.value).pascals;
+    }
+
+    temperatureUnit() {
+      return this.c.RefTemperatureUnit.value;
+    }
+
+    // K per degree of the temperature unit shown (temperature differences).
+    kelvinPerDegree() {
+      return this.temperatureUnit() === "f" ? 5 / 9 : 1;
+    }
+
+    // An uncertainty of measure from the model's unit into the one shown.
+    shownUncertainty(measure, u) {
+      if (kTemperatureMeasures.has(measure)) return u / this.kelvinPerDegree();
+      if (measure === kPressureMeasure) return u / this.pascalsPerUnit();
+      return u;
+    }
+
+    // The standard uncertainties in the model's units, or null while a field does not read.
+    uncertainties(measure) {
+      const [value, temperature, pressure, k] = ["RefUValue", "RefUTemperature", "RefUPressure",
+        "RefCoverageFactor"].map((id) => parseNumber(this.c[id].value));
+      if (![value, temperature, pressure, k].every(Number.isFinite)) return null;
+      let modelValue = value;
+      if (kTemperatureMeasures.has(measure)) modelValue = value * this.kelvinPerDegree();
+      if (measure === kPressureMeasure) modelValue = value * this.pascalsPerUnit();
+      return {
+        value: modelValue, temperatureK: temperature * this.kelvinPerDegree(),
+        pressurePa: pressure * this.pascalsPerUnit(),
+        formulation: this.c.RefUFormulation.checked, coverageFactor: k,
+      };
+    }
+
+    // A measure's value from the model's unit into the one shown, and its unit's text.
+    shown(measure, value, unit) {
+      if (kTemperatureMeasures.has(measure)) {
+        return [this.module.fromKelvin(value, this.temperatureUnit()),
+          this.c.RefTemperatureUnit.selectedOptions[0].textContent];
+      }
+      if (measure === kPressureMeasure) return [value / this.pascalsPerUnit(), this.c.RefPressureUnit.value];
+      return [value, unit];
+    }
+
+    // The input in the model's units, or null while a field does not read as a number.
+    input() {
+      const value = parseNumber(this.c.RefValue.value);
+      const temperature = parseNumber(this.c.RefTemperature.value);
+      const pressure = parseNumber(this.c.RefPressure.value);
+      if (![value, temperature, pressure].every(Number.isFinite)) return null;
+      const measure = this.c.RefMeasure.value;
+      let modelValue = value;
+      if (kTemperatureMeasures.has(measure)) modelValue = this.module.toKelvin(value, this.temperatureUnit());
+      if (measure === kPressureMeasure) modelValue = value * this.pascalsPerUnit();
+      return {
+        measure, value: modelValue,
+        temperatureK: this.module.toKelvin(temperature, this.temperatureUnit()),
+        pressurePa: pressure * this.pascalsPerUnit(),
+        formulation: this.c.RefFormulation.value, enhancement: this.c.RefEnhancement.value,
+        gas: this.c.RefGas.value, bulb: this.c.RefBulb.value,
+      };
+    }
+
+    update() {
+      const input = this.input();
+      const body = this.c.RefTable.tBodies[0];
+      if (input === null) {
+        body.replaceChildren();
+        this.c.Chart.replaceChildren();
+        this.view.dataset.state = "unread";
+        return;
+      }
+      const rows = this.module.everyMeasure(input);
+      const u = this.uncertainties(input.measure);
+      const expanded = u ? this.module.everyMeasureUncertainty(input, u) : null;
+      this.c.RefExpandedHeader.textContent = this.texts.expanded.replace("{k}",
+        u ? formatNumber(u.coverageFactor, this.separator) : "?");
+      const lines = [];
+      for (let i = 0; i < rows.size(); ++i) {
+        const row = rows.get(i);
+        const tr = document.createElement("tr");
+        tr.dataset.measure = row.measure;
+        if (row.measure === input.measure) tr.className = "input";
+        const name = document.createElement("td");
+        name.textContent = this.measureText(row.measure);
+        const value = document.createElement("td");
+        const unit = document.createElement("td");
+        const uncertainty = document.createElement("td");
+        uncertainty.className = "uncertainty";
+        const uValue = expanded ? expanded.get(i) : NaN;
+        if (row.ok && Number.isFinite(uValue)) {
+          uncertainty.textContent = "± " + formatNumber(this.shownUncertainty(row.measure, uValue), this.separator,
+            kUncertaintyDigits);
         }
-      } else {
-        value.textContent = row.error;
-        value.className = "error";
+        if (row.ok) {
+          const [shownValue, shownUnit] = this.shown(row.measure, row.value, row.unit);
+          value.textContent = formatNumber(shownValue, this.separator);
+          value.className = "value";
+          unit.textContent = shownUnit;
+          const notes = [];
+          if (row.warnings & kWarningOutsideValidity) notes.push(this.texts.outsideValidity);
+          if (row.warnings & kWarningSupersaturated) notes.push(this.texts.supersaturated);
+          if (notes.length) {
+            value.classList.add("warning");
+            value.title = notes.join("; ");
+            value.textContent += " *";
+          }
+        } else {
+          value.textContent = row.error;
+          value.className = "error";
+        }
+        tr.append(name, value, uncertainty, unit);
+        lines.push(tr);
       }
-      tr.append(name, value, uncertainty, unit);
-      lines.push(tr);
-    }
-    rows.delete();
-    if (expanded) expanded.delete();
-    body.replaceChildren(...lines);
+      rows.delete();
+      if (expanded) expanded.delete();
+      body.replaceChildren(...lines);
 
-    const chart = this.module.psychrometricChart(input, kChartPoints);
-    if (chart.ok) {
-      const unitText = this.c.RefTemperatureUnit.selectedOptions[0].textContent;
-      drawChart(this.c.Chart, chart, (k) => formatNumber(this.module.fromKelvin(k, this.temperatureUnit()), this.separator),
-        { ...this.texts, chartX: `${this.texts.chartX}, ${unitText}` });
-      this.view.dataset.state = "shown";
-    } else {
-      this.c.Chart.replaceChildren(Object.assign(document.createElement("p"), { textContent: chart.error }));
-      this.view.dataset.state = "no-chart";
+      const chart = this.module.psychrometricChart(input, kChartPoints);
+      if (chart.ok) {
+        const unitText = this.c.RefTemperatureUnit.selectedOptions[0].textContent;
+        drawChart(this.c.Chart, chart, (k) => formatNumber(this.module.fromKelvin(k, this.temperatureUnit()), this.separator),
+          { ...this.texts, chartX: `${this.texts.chartX}, ${unitText}` });
+        this.view.dataset.state = "shown";
+      } else {
+        this.c.Chart.replaceChildren(Object.assign(document.createElement("p"), { textContent: chart.error }));
+        this.view.dataset.state = "no-chart";
+      }
+      chart.temperaturesK.delete();
+      chart.massRatioCurves.delete();
     }
-    chart.temperaturesK.delete();
-    chart.massRatioCurves.delete();
   }
-}
+
+  Object.assign(Humix, { parseNumber, formatNumber, TReferenceView });
+})();

@@ -1,7 +1,9 @@
 #!/usr/bin/python3
-"""Writes the web page's texts, texts.json, for both of its languages.
+"""Writes the web page's data, site_data.js: its texts in both languages and the maker's contact
+data, as a script that sets globalThis.HumixSiteData = {"texts": ..., "contact": ...} (a script,
+not a JSON file to fetch, so that the page also runs opened as a file).
 
-Usage: make_texts.py WEB_TEXTS_DIR WINDOW_LISTS OUT [TS_FILE]
+Usage: make_texts.py WEB_TEXTS_DIR WINDOW_LISTS CONTACT_JSON OUT [TS_FILE]
 
 The Russian texts of the window view are the window's: its labels here (web/texts/window_ru.json),
 its list texts and definitions from the desktop window's own sources (WINDOW_LISTS, written by
@@ -13,6 +15,9 @@ import json
 import os
 import sys
 import xml.etree.ElementTree as ElementTree
+
+
+PREFIX = "globalThis.HumixSiteData = "
 
 
 def translations(ts_path):
@@ -32,8 +37,8 @@ def translations(ts_path):
 
 
 def main():
-    folder, lists_path, out_path = sys.argv[1], sys.argv[2], sys.argv[3]
-    ts_path = sys.argv[4] if len(sys.argv) > 4 else None
+    folder, lists_path, contact_path, out_path = sys.argv[1:5]
+    ts_path = sys.argv[5] if len(sys.argv) > 5 else None
 
     def load(name):
         with open(os.path.join(folder, name), encoding="utf-8") as f:
@@ -55,8 +60,12 @@ def main():
         "en": {"window": {key: english(value, window_en[key]) for key, value in window_ru.items()},
                "page": load("page_en.json")},
     }
+    with open(contact_path, encoding="utf-8") as f:
+        contact = json.load(f)
     with open(out_path, "w", encoding="utf-8") as f:
-        json.dump(texts, f, ensure_ascii=False, indent=1)
+        f.write(PREFIX)
+        json.dump({"texts": texts, "contact": contact}, f, ensure_ascii=False, indent=1)
+        f.write(";\n")
 
 
 if __name__ == "__main__":

@@ -13,14 +13,17 @@ import { spawnSync } from "node:child_process";
 import { readFileSync } from "node:fs";
 import { createRequire } from "node:module";
 import { join, resolve } from "node:path";
+import { pathToFileURL } from "node:url";
 import { serve } from "../../../web/tools/serve.mjs";
 
 const site = process.env.HUMIX_SITE;
 const converter = process.env.HUMIX_CONVERTER;
 const puppeteer = createRequire(resolve(process.env.HUMIX_DRIVER) + "/")("puppeteer-core");
 const chromium = process.env.HUMIX_CHROMIUM ?? "/usr/bin/chromium";
-const texts = JSON.parse(readFileSync(join(site, "texts.json"), "utf8"));
-const contact = JSON.parse(readFileSync(join(site, "contact.json"), "utf8"));
+// The site's data script: "globalThis.HumixSiteData = {...};".
+const siteData = JSON.parse(readFileSync(join(site, "site_data.js"), "utf8")
+  .replace(/^globalThis\.HumixSiteData = /, "").replace(/;\s*$/, ""));
+const { texts, contact } = siteData;
 
 const kStorageKey = "Humix.ini";
 const kTabOrder = [
@@ -58,7 +61,8 @@ async function browser(language) {
 // it logs and requests is recorded in page.record.
 // stored: the formula choice's bytes put into the storage before the page starts (undefined:
 // nothing put).
-async function openPage(language = "ru-RU", hash = "", stored = undefined) {
+// base: where the page's files are (default: the local server).
+async function openPage(language = "ru-RU", hash = "", stored = undefined, base = origin) {
   const context = await (await browser(language)).createBrowserContext();
   const page = await context.newPage();
   if (stored !== undefined) {
@@ -72,16 +76,16 @@ async function openPage(language = "ru-RU", hash = "", stored = undefined) {
   page.record = { errors: [], foreign: [] };
   page.on("console", (message) => {
     if (message.type() === "error" || message.type() === "warn") {
-      page.record.errors.push(message.text());
+      page.record.errors.push(message.text().slice(0, 300));
     }
   });
   page.on("pageerror", (error) => page.record.errors.push(error.message));
   page.on("request", (request) => {
     const url = request.url();
-    if (!url.startsWith(origin + "/") && !url.startsWith("data:")) page.record.foreign.push(url);
+    if (!url.startsWith(base + "/") && !url.startsWith("data:")) page.record.foreign.push(url);
   });
   await page.setViewport({ width: 1100, height: 900 });
-  await page.goto(`${origin}/${hash}`);
+  await page.goto(`${base}/${base === origin ? "" : "index.html"}${hash}`);
   await page.waitForFunction(() => document.body.dataset.ready);
   assert.equal(await page.evaluate(() => document.body.dataset.ready), "true");
   return page;
@@ -214,6 +218,14 @@ describe("start-up", () => {
       assert.equal(await shown(page, "InputTempEdit"), true);
       assert.equal(await value(page, "InputTempEdit"), "7");
     }));
+
+  test("the site opened as files, without any server", async () => {
+    const page = await openPage("ru-RU", "", undefined, pathToFileURL(resolve(site)).href);
+    await choose(page, "OutputMeasureList", 3);
+    const [result] = await typeInto(page, "InputValueEdit", ["50"]);
+    assert.equal(result, converted({ from: "0", to: "3", value: "50", formula: "goff-gratch" }));
+    await closePage(page);
+  });
 
   test("the logo and the web address open the maker's address in a new tab", () =>
     withPage("ru-RU", "", async (page) => {
