@@ -57,7 +57,19 @@ T ConvertValue(TMeasure from, T value, const TStateT<T>& in, TMeasure to, const 
   if (xD >= 1) throw TReferenceError("a mole fraction of 1 or more");
   const T result = MeasureOf(to, x, out, model, deltas, warnings);
   if (!std::isfinite(Value(result))) throw TReferenceError("a result that is not a number");
-  CheckSaturation(x, out, model, deltas, warnings);
+  // A relative humidity over the phase that the check uses, at the very state of the output, is
+  // its own answer: no saturation pressure needs computing again.
+  const bool sameState = Value(in.TemperatureK) == Value(out.TemperatureK) &&
+                         Value(in.PressurePa) == Value(out.PressurePa);
+  const bool checkPhase = from == TMeasure::rmRh ||
+                          (from == TMeasure::rmRhWater && !(Value(out.TemperatureK) < kIcePointK));
+  if (sameState && checkPhase) {
+    if (Value(value) > 100.0 * (1.0 + 1e-12)) {
+      warnings |= static_cast<std::uint8_t>(TWarning::rwSupersaturated);
+    }
+  } else {
+    CheckSaturation(x, out, model, deltas, warnings);
+  }
   return result;
 }
 
