@@ -36,6 +36,33 @@ std::optional<double> PlainNumber(std::string_view text) {
   return value;
 }
 
+// Same characters, compared in place: the texts here are a few bytes long.
+bool SameText(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (a[i] != b[i]) return false;
+  }
+  return true;
+}
+
+// The text of a number field on a thread's last row and its value.
+struct TLastNumber {
+  static constexpr std::size_t kLongest = 32;
+  char Text[kLongest] = {};
+  std::size_t Size = kLongest + 1;  // none yet
+  double Value = 0;
+
+  bool Holds(std::string_view text) const {
+    return SameText(text, std::string_view(Text, Size <= kLongest ? Size : 0)) && Size <= kLongest;
+  }
+  void Keep(std::string_view text, double value) {
+    if (text.size() > kLongest) return;
+    std::copy(text.begin(), text.end(), Text);
+    Size = text.size();
+    Value = value;
+  }
+};
+
 // Reads the fields one by one; each failure is noted for its field.
 class TReferenceReader {
  public:
@@ -55,12 +82,12 @@ class TReferenceReader {
   std::optional<double> Number(TField field) {
     // A field of the same text as on the thread's last row (a fixed pressure, say) is not read
     // again.
-    thread_local std::array<std::pair<std::string, double>, kFieldCount> last;
-    auto& [lastText, lastValue] = last[static_cast<std::size_t>(field)];
-    if (!lastText.empty() && Text(field) == lastText) return lastValue;
-    if (auto quick = PlainNumber(Text(field))) {
-      lastText = Text(field);
-      lastValue = *quick;
+    thread_local std::array<TLastNumber, kFieldCount> last;
+    TLastNumber& memo = last[static_cast<std::size_t>(field)];
+    const std::string_view text = Text(field);
+    if (memo.Holds(text)) return memo.Value;
+    if (auto quick = PlainNumber(text)) {
+      memo.Keep(text, *quick);
       return quick;
     }
     auto number = calc::TryParseDecimal(Text(field), ".");
