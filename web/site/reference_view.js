@@ -37,6 +37,12 @@
     return text.replace(".", separator);
   }
 
+  // An uncertainty rounded to kUncertaintyDigits significant digits, written without an exponent
+  // where a plain number holds it (270, not 2.7e+2).
+  function formatUncertainty(value, separator) {
+    return String(Number(value.toPrecision(kUncertaintyDigits))).replace(".", separator);
+  }
+
   class TReferenceView {
     // module: the WebAssembly module; texts: the page's texts in its language; separator: the
     // browser locale's decimal separator.
@@ -186,8 +192,8 @@
         uncertainty.className = "uncertainty";
         const uValue = expanded ? expanded.get(i) : NaN;
         if (row.ok && Number.isFinite(uValue)) {
-          uncertainty.textContent = "± " + formatNumber(this.shownUncertainty(row.measure, uValue), this.separator,
-            kUncertaintyDigits);
+          uncertainty.textContent = "± " +
+            formatUncertainty(this.shownUncertainty(row.measure, uValue), this.separator);
         }
         if (row.ok) {
           const [shownValue, shownUnit] = this.shown(row.measure, row.value, row.unit);

@@ -628,7 +628,9 @@ if (process.env.HUMIX_SCREENSHOTS) {
       }));
     }
     test("web-reference.png", () => withPage("ru-RU", "#reference", async (page) => {
-      await page.setViewport({ width: 960, height: 540 });
+      await page.setViewport({ width: 1180, height: 560 });
+      await typeInto(page, "RefUValue", ["0,5"]);
+      await typeInto(page, "RefUTemperature", ["0,1"]);
       await page.screenshot({ path: join(process.env.HUMIX_SCREENSHOTS, "web-reference.png") });
     }));
   });
