@@ -1,0 +1,167 @@
+// The reference view's calculations: every measure of one input, their uncertainties at one
+// state, and the psychrometric chart's range and marked points.
+#include "web/src/reference_calculator.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <ostream>
+#include <string>
+
+#include "reference/reference.h"
+#include "uncertainty/conversion_budget.h"
+
+namespace humix::web {
+namespace {
+
+namespace ref = humix::reference;
+
+constexpr double kCelsiusZeroK = 273.15;
+
+std::size_t Index(ref::TMeasure measure) {
+  return static_cast<std::size_t>(measure);
+}
+
+struct TStateRow {
+  const char* Name;
+  TReferenceInput Input;
+};
+
+void PrintTo(const TStateRow& row, std::ostream* os) {
+  *os << row.Name;
+}
+
+// States over the chart's reach: room air, humid heat, frost below 0 °C, thin air, another gas.
+const TStateRow kStates[] = {
+    {"RoomAir", {"rh-water", 50, 293.15, 101325, "", "", "", ""}},
+    {"HumidHeat", {"rh-water", 90, 333.15, 101325, "", "", "", ""}},
+    {"FrostBelowZero", {"frost-point", 253.15, 263.15, 101325, "", "", "", "ice"}},
+    {"ThinAir", {"dew-point", 268.15, 283.15, 30000, "iapws", "none", "", ""}},
+    {"Nitrogen", {"mass-ratio", 5, 303.15, 200000, "magnus", "wmo", "nitrogen", ""}},
+};
+
+class ChartOfState : public ::testing::TestWithParam<TStateRow> {};
+
+// The axis holds the state, its dew point and its wet bulb with 5 °C to spare, in whole steps of
+// 5 °C; the saturated curve passes through the dew point at the state's mixing ratio.
+TEST_P(ChartOfState, HoldsItsPointsOnTheirCurves) {
+  const TReferenceInput& input = GetParam().Input;
+  const TPsychrometricChart chart = PsychrometricChart(input, 21);
+  ASSERT_TRUE(chart.Ok) << chart.Error;
+  for (const double k : {chart.StateK, chart.DewPointK, chart.WetBulbK}) {
+    EXPECT_LE(chart.LowK, k - 5 + 1e-9);
+    EXPECT_GE(chart.HighK, k + 5 - 1e-9);
+  }
+  for (const double k : {chart.LowK, chart.HighK}) {
+    const double c = k - kCelsiusZeroK;
+    EXPECT_NEAR(c / 5, std::round(c / 5), 1e-9);
+  }
+  ASSERT_EQ(chart.TemperaturesK.size(), 21u);
+  ASSERT_EQ(chart.MassRatioCurves.size(), 21u * kChartCurveCount);
+  EXPECT_EQ(chart.StateK, input.TemperatureK);
+
+  const std::vector<TMeasureValue> rows = EveryMeasure(input);
+  ASSERT_TRUE(rows[Index(ref::TMeasure::rmMassRatio)].Ok);
+  EXPECT_EQ(chart.StateMassRatio, rows[Index(ref::TMeasure::rmMassRatio)].Value);
+  EXPECT_EQ(chart.DewPointK, rows[Index(ref::TMeasure::rmDewPoint)].Value);
+  EXPECT_EQ(chart.WetBulbK, rows[Index(ref::TMeasure::rmWetBulb)].Value);
+
+  // Saturation over water at the dew point holds the state's own water.
+  TReferenceInput saturated = input;
+  saturated.Measure = "rh-water";
+  saturated.Value = 100;
+  saturated.TemperatureK = chart.DewPointK;
+  const TMeasureValue atDewPoint = EveryMeasure(saturated)[Index(ref::TMeasure::rmMassRatio)];
+  ASSERT_TRUE(atDewPoint.Ok) << atDewPoint.Error;
+  EXPECT_NEAR(atDewPoint.Value, chart.StateMassRatio, 1e-9 * chart.StateMassRatio);
+
+  // Each curve rises with the temperature, and a wetter curve lies above a drier one.
+  for (int curve = 0; curve < kChartCurveCount; ++curve) {
+    for (std::size_t i = 0; i + 1 < 21; ++i) {
+      const double here = chart.MassRatioCurves[curve * 21 + i];
+      const double next = chart.MassRatioCurves[curve * 21 + i + 1];
+      if (std::isfinite(here) && std::isfinite(next)) {
+        EXPECT_LT(here, next);
+      }
+      if (curve > 0 && std::isfinite(here)) {
+        EXPECT_GT(here, chart.MassRatioCurves[(curve - 1) * 21 + i]);
+      }
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(States, ChartOfState, ::testing::ValuesIn(kStates),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+struct TRefusedRow {
+  const char* Name;
+  TReferenceInput Input;
+  const char* Reason;
+};
+
+void PrintTo(const TRefusedRow& row, std::ostream* os) {
+  *os << row.Name;
+}
+
+class RefusedInput : public ::testing::TestWithParam<TRefusedRow> {};
+
+// An option the model does not know refuses every measure and the chart with its reason.
+TEST_P(RefusedInput, RefusesEveryRowWithItsReason) {
+  const TRefusedRow& row = GetParam();
+  for (const TMeasureValue& value : EveryMeasure(row.Input)) {
+    EXPECT_FALSE(value.Ok) << value.Measure;
+    EXPECT_EQ(value.Error, row.Reason) << value.Measure;
+  }
+  const TPsychrometricChart chart = PsychrometricChart(row.Input, 5);
+  EXPECT_FALSE(chart.Ok);
+  EXPECT_EQ(chart.Error, row.Reason);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Options, RefusedInput,
+    ::testing::Values(
+        TRefusedRow{
+            "Measure", {"humidity", 50, 293.15, 101325, "", "", "", ""}, "an unknown measure"},
+        TRefusedRow{"Formulation",
+                    {"rh", 50, 293.15, 101325, "wagner", "", "", ""},
+                    "an unknown formulation"},
+        TRefusedRow{"Enhancement",
+                    {"rh", 50, 293.15, 101325, "", "greenspan", "", ""},
+                    "an unknown enhancement factor"},
+        TRefusedRow{"Gas", {"rh", 50, 293.15, 101325, "", "", "xenon", ""}, "an unknown gas"},
+        TRefusedRow{"Bulb", {"rh", 50, 293.15, 101325, "", "", "", "wick"}, "an unknown bulb"}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+// The table is one state: a relative humidity read at that state does not move with the state's
+// temperature or pressure, so only its own uncertainty reaches it. Taken as two independent
+// temperatures, t-in and t-out would each add their part.
+TEST(EveryMeasureUncertainty, TheStateEntersOnce) {
+  const TReferenceInput input{"rh-water", 50, 293.15, 101325, "", "", "", ""};
+  const std::vector<double> onlyState = EveryMeasureUncertainty(input, {0, 0.1, 100, false, 2});
+  EXPECT_NEAR(onlyState[Index(ref::TMeasure::rmRhWater)], 0, 1e-12);
+  const std::vector<double> onlyValue = EveryMeasureUncertainty(input, {0.5, 0, 0, false, 2});
+  EXPECT_NEAR(onlyValue[Index(ref::TMeasure::rmRhWater)], 1.0, 1e-12);
+  const std::vector<double> k1 = EveryMeasureUncertainty(input, {0.5, 0, 0, false, 1});
+  EXPECT_NEAR(k1[Index(ref::TMeasure::rmRhWater)], 0.5, 1e-12);
+}
+
+// A measure that does not depend on the output state (the dew point) has the converter's budget.
+TEST(EveryMeasureUncertainty, DewPointIsTheConversionBudgets) {
+  const TReferenceInput input{"rh-water", 50, 296.15, 101325, "", "", "", ""};
+  namespace unc = humix::uncertainty;
+  unc::TConversionQuantities q;
+  q.From = ref::TMeasure::rmRhWater;
+  q.Value = 50;
+  q.To = ref::TMeasure::rmDewPoint;
+  q.TIn = q.TOut = 23;
+  q.PIn = q.POut = 101325;
+  unc::TConversionUncertainties u;
+  u.Value = 0.5;
+  u.TIn = 0.05;
+  const double expected = unc::ConversionBudget(q, u, 2).Budget.Expanded;
+  const std::vector<double> page = EveryMeasureUncertainty(input, {0.5, 0.05, 0, true, 2});
+  EXPECT_NEAR(page[Index(ref::TMeasure::rmDewPoint)], expected, 1e-12 * expected);
+}
+
+}  // namespace
+}  // namespace humix::web
