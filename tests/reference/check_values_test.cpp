@@ -123,5 +123,79 @@ INSTANTIATE_TEST_SUITE_P(
         TRelativeRow{"WaterAt150C", TFormulation::rfHylandWexler, false, 423.15, 476101.4, 3e-4}),
     [](const auto& info) { return std::string(info.param.Name); });
 
+// The enhancement factor in air at one atmosphere, through the humidity ratio at saturation
+// W_s = (M_w / M_air) x_s / (1 - x_s), x_s = f e_s / p: ASHRAE Handbook - Fundamentals (2017),
+// Chapter 1, Table 2 (moist air at 101.325 kPa, from IAPWS-95 and the Hyland-Wexler virial
+// enhancement), W_s in kg/kg to the digits printed. The tolerance: half a unit in the last
+// digit, plus 1e-4 relative for the Handbook's formulation against Hardy's formulations and his
+// Greenspan-form enhancement factor (and its molar-mass ratio 0.621945 against 0.621963 here).
+// Without the enhancement factor W_s comes out 0.4 % low.
+struct THumidityRatioRow {
+  const char* Name;
+  double TemperatureK;
+  double HumidityRatio;  // kg/kg, as printed
+  double HalfUnit;       // half a unit in its last digit, kg/kg
+};
+
+void PrintTo(const THumidityRatioRow& row, std::ostream* out) {
+  *out << row.Name;
+}
+
+class SaturationHumidityRatio : public ::testing::TestWithParam<THumidityRatioRow> {};
+
+TEST_P(SaturationHumidityRatio, AgreesWithTheHandbooksTable) {
+  const THumidityRatioRow& row = GetParam();
+  const TStateT<double> state{row.TemperatureK, 101325.0};
+  const TResult result =
+      Convert(TMeasure::rmRh, 100, state, TMeasure::rmMassRatio, state, TModel{});
+  ASSERT_TRUE(result.Ok) << result.Error;
+  const double ws = result.Value * 1e-3;  // g/kg to kg/kg
+  EXPECT_NEAR(ws, row.HumidityRatio, row.HalfUnit + 1e-4 * row.HumidityRatio);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Enhancement, SaturationHumidityRatio,
+    ::testing::Values(THumidityRatioRow{"IceAtMinus10C", 263.15, 0.001606, 0.5e-6},
+                      THumidityRatioRow{"WaterAt0C", 273.15, 0.003789, 0.5e-6},
+                      THumidityRatioRow{"WaterAt10C", 283.15, 0.007661, 0.5e-6},
+                      THumidityRatioRow{"WaterAt20C", 293.15, 0.014758, 0.5e-6},
+                      THumidityRatioRow{"WaterAt30C", 303.15, 0.027329, 0.5e-6},
+                      THumidityRatioRow{"WaterAt40C", 313.15, 0.049141, 0.5e-6}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+// Hardy's two fits over water (-50 to 0 °C and 0 to 100 °C, Table 2) describe one enhancement
+// factor: at 0 °C they meet to 1e-5 up to one atmosphere and to 1e-4 at 1 and 2 MPa, while his
+// set for ice, taken for water by mistake, misses them by 2e-5 at 10 kPa and 2e-3 at 2 MPa.
+struct TFitRow {
+  const char* Name;
+  double PressurePa;
+  double Relative;
+};
+
+void PrintTo(const TFitRow& row, std::ostream* out) {
+  *out << row.Name;
+}
+
+class HardyFitsMeet : public ::testing::TestWithParam<TFitRow> {};
+
+TEST_P(HardyFitsMeet, AtZeroCelsius) {
+  const TFitRow& row = GetParam();
+  // Either side of 0 °C, where EnhancementFactor changes from one set to the other.
+  const double below = 273.15 - 1e-9;
+  const double above = 273.15;
+  const double fBelow = EnhancementFactor(TEnhancement::reHardy, false, below, row.PressurePa,
+                                          SaturationWater(TFormulation::rfHardy, below));
+  const double fAbove = EnhancementFactor(TEnhancement::reHardy, false, above, row.PressurePa,
+                                          SaturationWater(TFormulation::rfHardy, above));
+  EXPECT_NEAR(fBelow, fAbove, row.Relative * fAbove);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pressures, HardyFitsMeet,
+                         ::testing::Values(TFitRow{"At10kPa", 1e4, 1e-5},
+                                           TFitRow{"AtOneAtmosphere", 101325.0, 1e-5},
+                                           TFitRow{"At1MPa", 1e6, 1e-4},
+                                           TFitRow{"At2MPa", 2e6, 2e-4}),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
 }  // namespace
 }  // namespace humix::reference
