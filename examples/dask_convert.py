@@ -52,8 +52,9 @@ REFERENCE_FIELDS = ("model", "enhancement", "gas", "t-unit", "pv-unit",
 # The fields without a default: a column or an option must give them.
 REQUIRED = ("from", "value", "to")
 BYTE_ORDER_MARK = "\ufeff"
-# The converter's status words for the package's statuses.
-STATUS_WORDS = {"out-of-range": "out-of-range", "error": "error"}
+# The package's statuses of a number that is not there, which the converter's status cell names
+# with the same words.
+NO_NUMBER = ("out-of-range", "error")
 
 
 class BatchError(Exception):
@@ -170,9 +171,9 @@ def convert_block(frame, plan, decimal):
         bad |= statuses == "bad-value"
         result = np.where(ok, texts, "").astype(object)
         if decimal != ".":
-            result = np.array([t.replace(".", decimal) for t in result], dtype=object)
+            result = np.char.replace(result.astype(str), ".", decimal).astype(object)
         cells.append(result)
-        word = np.array([STATUS_WORDS.get(s, "") for s in statuses], dtype=object)
+        word = np.where(np.isin(statuses, NO_NUMBER), statuses, "").astype(object)
         if len(plan.results) > 1:
             word = np.where(word == "", "", word + ":" + name)
         status = np.where(status == "", word, np.where(word == "", status, status + " " + word))
