@@ -34,7 +34,9 @@ void TClassicCalculator::SetFormula(std::int32_t formula) {
 }
 
 std::string TClassicCalculator::Recalculate(std::int32_t inputMeasure, std::int32_t outputMeasure) {
-  return calc::Recalculate(state_, inputMeasure, outputMeasure, entry_.DecimalSeparator);
+  return calc::OutcomeText(
+      calc::Calculate(state_, inputMeasure, outputMeasure, calc::TStepPolicy::spUntilSettled),
+      entry_.DecimalSeparator);
 }
 
 }  // namespace humix::web

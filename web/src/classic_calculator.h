@@ -28,7 +28,8 @@ class TClassicCalculator {
   void SetFormula(std::int32_t formula);  // the low 8 bits, as the settings byte
 
   // The result text for the two selected measure indexes (-1 for a list without a selection):
-  // a number, "Вне диапазона" or "Ошибка". The search runs all 1000 steps, as in the window.
+  // a number, "Вне диапазона" or "Ошибка". The searches stop once settled (spUntilSettled), with
+  // the results of the window's 1000 steps, as the converter runs them.
   std::string Recalculate(std::int32_t inputMeasure, std::int32_t outputMeasure);
 
  private:
