@@ -2,6 +2,7 @@
 
 import csv
 import io
+import locale
 import threading
 import time
 from decimal import Decimal
@@ -173,6 +174,23 @@ def test_doubles_at_halves_round_by_their_exact_binary_values(converter):
     expected = [row["result"] for row in csv.DictReader(io.StringIO(done.stdout))]
     texts = classic.convert("partial-pressure", values, "partial-pressure", text=True)
     assert texts.tolist() == expected
+
+
+def test_the_process_locale_changes_nothing(converter):
+    # The converter runs in the "C" locale; Python may have set any other, here one whose
+    # decimal separator is ",".
+    fields = {"from": "partial-pressure", "value": "11.7", "to": "ppmv", "p-in": "101,3",
+              "p-in-unit": "kpa"}
+    _, printed, _ = converter.single(fields)
+    before = locale.setlocale(locale.LC_ALL)
+    locale.setlocale(locale.LC_ALL, "ru_RU.UTF-8")
+    try:
+        assert locale.localeconv()["decimal_point"] == ","
+        assert classic.convert(**keywords(fields)) == printed
+        assert classic.convert("partial-pressure", np.array([11.7]), "ppmv", p_in=101.3,
+                               p_in_unit="kpa", text=True)[0] == printed
+    finally:
+        locale.setlocale(locale.LC_ALL, before)
 
 
 def test_empty_text_does_not_read():
