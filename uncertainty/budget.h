@@ -15,6 +15,7 @@
 #include <cmath>
 #include <cstddef>
 #include <span>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -75,6 +76,7 @@ TBudget CombineBudget(double value, const Coefficient& coefficient,
   TBudget budget;
   budget.K = k;
   budget.Value = value;
+  budget.Lines.reserve(inputs.size());
   double variance = 0;
   for (std::size_t i = 0; i < inputs.size(); ++i) {
     if (!(inputs[i].U > 0)) continue;
@@ -109,20 +111,28 @@ TBudget PropagateUncertainty(const Model& model, std::span<const TUncertainInput
   return CombineBudget(value, coefficient, inputs, k);
 }
 
-// The same budget from one evaluation of the model in TGradient<N> (N >= inputs.size()), which
-// carries every partial derivative at once: `model` is callable as
+// The same budget from one evaluation of the model in TGradient<N>, which carries every partial
+// derivative at once: one lane for each input with U > 0, in order, so N need only be at least
+// their number (std::invalid_argument otherwise). `model` is callable as
 // model(std::span<const TGradient<N>>) -> TGradient<N>.
 template <std::size_t N, class Model>
 TBudget PropagateUncertaintyInOnePass(const Model& model, std::span<const TUncertainInput> inputs,
                                       double k) {
-  std::array<TGradient<N>, N> x;
-  for (std::size_t i = 0; i < N && i < inputs.size(); ++i) {
-    x[i] = inputs[i].U > 0 ? TGradient<N>::Variable(inputs[i].Estimate, i)
-                           : TGradient<N>(inputs[i].Estimate);
+  std::vector<TGradient<N>> x(inputs.size());
+  std::vector<std::size_t> lane(inputs.size(), 0);
+  std::size_t lanes = 0;
+  for (std::size_t i = 0; i < inputs.size(); ++i) {
+    if (!(inputs[i].U > 0)) {
+      x[i] = TGradient<N>(inputs[i].Estimate);
+      continue;
+    }
+    if (lanes == N) throw std::invalid_argument("more uncertain inputs than lanes");
+    lane[i] = lanes;
+    x[i] = TGradient<N>::Variable(inputs[i].Estimate, lanes++);
   }
-  const TGradient<N> y = model(std::span<const TGradient<N>>(x.data(), inputs.size()));
+  const TGradient<N> y = model(std::span<const TGradient<N>>(x));
   return CombineBudget(
-      y.Value(), [&y](std::size_t i) { return y.Partial(i); }, inputs, k);
+      y.Value(), [&](std::size_t i) { return y.Partial(lane[i]); }, inputs, k);
 }
 
 }  // namespace humix::uncertainty

@@ -1,6 +1,7 @@
 #include "uncertainty/conversion_budget.h"
 
 #include <algorithm>
+#include <type_traits>
 
 namespace humix::uncertainty {
 namespace {
@@ -24,6 +25,9 @@ T FromModel(const TConversionQuantities& q, TMeasure measure, const T& value) {
   if (measure == TMeasure::rmPartialPressure) return value / q.PvUnit.Pascals;
   return value;
 }
+
+// The lanes of the budget's pass when few inputs are uncertain.
+constexpr std::size_t kCompactLanes = 4;
 
 }  // namespace
 
@@ -80,11 +84,16 @@ TConversionBudget ConversionBudget(const TConversionQuantities& q,
   TConversionBudget result;
   const std::vector<TUncertainInput> inputs = ConversionInputs(q, u);
   std::uint8_t warnings = 0;
-  result.Budget = PropagateUncertaintyInOnePass<kConversionInputCount>(
-      [&](std::span<const TConversionGradient> x) {
-        return ConversionModel<TConversionGradient>(q, x, warnings);
-      },
-      inputs, k);
+  const auto model = [&](auto x) {
+    return ConversionModel<std::remove_const_t<typename decltype(x)::element_type>>(q, x, warnings);
+  };
+  // A typical budget (the value, a temperature, the formulation and the enhancement factor)
+  // carries four partials; fewer lanes make every operation of the pass cheaper.
+  const auto uncertain = static_cast<std::size_t>(std::count_if(
+      inputs.begin(), inputs.end(), [](const TUncertainInput& input) { return input.U > 0; }));
+  result.Budget = uncertain <= kCompactLanes
+                      ? PropagateUncertaintyInOnePass<kCompactLanes>(model, inputs, k)
+                      : PropagateUncertaintyInOnePass<kConversionInputCount>(model, inputs, k);
   result.Warnings = warnings;
   return result;
 }

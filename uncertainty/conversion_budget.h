@@ -94,9 +94,9 @@ struct TConversionBudget {
 // The number type that carries every partial derivative of a conversion's budget at once.
 using TConversionGradient = TGradient<kConversionInputCount>;
 
-// The first-order budget of a conversion, from one evaluation of the model in
-// TConversionGradient. Throws reference::TReferenceError when the conversion
-// has no result at the estimates.
+// The first-order budget of a conversion, from one evaluation of the model in a TGradient with a
+// lane per uncertain input (four lanes when at most four are, TConversionGradient otherwise).
+// Throws reference::TReferenceError when the conversion has no result at the estimates.
 TConversionBudget ConversionBudget(const TConversionQuantities& quantities,
                                    const TConversionUncertainties& uncertainties, double k);
 

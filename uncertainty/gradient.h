@@ -55,11 +55,12 @@ class TGradient {
     return *this;
   }
   TGradient& operator/=(const TGradient& b) {
-    const double q = value_ / b.value_;
+    const double inverse = 1 / b.value_;
+    const double q = value_ * inverse;
     for (std::size_t i = 0; i < N; ++i) {
-      partials_[i] = (partials_[i] - q * b.partials_[i]) / b.value_;
+      partials_[i] = (partials_[i] - q * b.partials_[i]) * inverse;
     }
-    value_ = q;
+    value_ = value_ / b.value_;
     return *this;
   }
 

@@ -102,5 +102,24 @@ TEST(PropagateUncertainty, ModelFailurePropagates) {
   EXPECT_THROW(PropagateUncertainty(failing, inputs, 2.0), std::domain_error);
 }
 
+// One pass with a lane per uncertain input: the product's coefficients with two lanes for the
+// two uncertain inputs of three, the same as with three lanes and as Boost's one pass per input.
+TEST(PropagateUncertaintyInOnePass, OneLanePerUncertainInput) {
+  const std::vector<TUncertainInput> inputs = {{"a", 3, 0.1}, {"b", 5, 0}, {"c", 2, 0.05}};
+  const auto model = [](auto x) { return TProduct{}(x); };
+  const TBudget two = PropagateUncertaintyInOnePass<2>(model, inputs, 2.0);
+  const TBudget three = PropagateUncertaintyInOnePass<3>(model, inputs, 2.0);
+  const TBudget boost = PropagateUncertainty(TProduct{}, inputs, 2.0);
+  ASSERT_EQ(two.Lines.size(), 2u);
+  EXPECT_EQ(two.Lines[1].Name, "c");
+  EXPECT_DOUBLE_EQ(two.Lines[0].C, 5.0 / 2.0);
+  EXPECT_DOUBLE_EQ(two.Lines[1].C, -15.0 / 4.0);
+  for (std::size_t i = 0; i < 2; ++i) {
+    EXPECT_EQ(two.Lines[i].C, three.Lines[i].C);
+    EXPECT_DOUBLE_EQ(two.Lines[i].C, boost.Lines[i].C);
+  }
+  EXPECT_THROW(PropagateUncertaintyInOnePass<1>(model, inputs, 2.0), std::invalid_argument);
+}
+
 }  // namespace
 }  // namespace humix::uncertainty

@@ -116,8 +116,10 @@ TEST_P(SensitivityCoefficients, EqualBoostAutodiffOneInputAtATime) {
   ASSERT_EQ(boost.Lines.size(), budget.Budget.Lines.size());
   EXPECT_NEAR(boost.Value, budget.Budget.Value, 1e-13 * std::fabs(boost.Value));
   for (std::size_t i = 0; i < boost.Lines.size(); ++i) {
+    // A coefficient that cancels to zero (the formulation's in a dew point to a relative
+    // humidity) keeps the rounding of its terms: it is held to 1e-12 of what would show in u_c.
     EXPECT_NEAR(budget.Budget.Lines[i].C, boost.Lines[i].C,
-                1e-12 * std::fabs(boost.Lines[i].C) + 1e-300)
+                1e-12 * (std::fabs(boost.Lines[i].C) + boost.U / boost.Lines[i].U))
         << boost.Lines[i].Name;
   }
   EXPECT_NEAR(budget.Budget.U, boost.U, 1e-12 * boost.U);
