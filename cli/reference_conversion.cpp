@@ -53,7 +53,7 @@ struct TLastNumber {
   double Value = 0;
 
   bool Holds(std::string_view text) const {
-    return SameText(text, std::string_view(Text, Size <= kLongest ? Size : 0)) && Size <= kLongest;
+    return Size <= kLongest && SameText(text, std::string_view(Text, Size));
   }
   void Keep(std::string_view text, double value) {
     if (text.size() > kLongest) return;
