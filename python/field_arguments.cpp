@@ -8,13 +8,24 @@
 namespace humix::python {
 namespace {
 
-// The text of one element of an object array: a str, an int or a float; anything else (None,
-// pandas' missing values) an empty text, which no field reads.
-std::string ElementText(py::handle element) {
+// NumPy's scalar types of numbers, which an object array may hold beside Python's own.
+struct TNumpyScalars {
+  py::object Integer = py::module_::import("numpy").attr("integer");
+  py::object Floating = py::module_::import("numpy").attr("floating");
+};
+
+// The text of one element of an object array: a str, an int or a float, or a NumPy integer or
+// floating-point scalar as the int or float it holds; anything else (None, pandas' missing
+// values) an empty text, which no field reads.
+std::string ElementText(py::handle element, const TNumpyScalars& numpy) {
   if (py::isinstance<py::str>(element) || py::isinstance<py::int_>(element) ||
       py::isinstance<py::float_>(element)) {
     return ObjectText(element);
   }
+  if (py::isinstance(element, numpy.Integer))
+    return ObjectText(py::int_(py::reinterpret_borrow<py::object>(element)));
+  if (py::isinstance(element, numpy.Floating))
+    return ObjectText(py::float_(py::reinterpret_borrow<py::object>(element)));
   return {};
 }
 
@@ -78,7 +89,8 @@ TFieldArgument::TFieldArgument(py::handle object, std::size_t count) {
     }
     const auto* elements = static_cast<PyObject* const*>(array.data());
     texts_.reserve(count);
-    for (std::size_t i = 0; i < count; ++i) texts_.push_back(ElementText(elements[i]));
+    const TNumpyScalars numpy;
+    for (std::size_t i = 0; i < count; ++i) texts_.push_back(ElementText(elements[i], numpy));
     kind_ = TKind::fkTexts;
   } else {
     throw py::type_error(std::string("a field array of dtype kind '") + kind +

@@ -35,7 +35,8 @@ class TFieldArgument {
  public:
   // From what the package's Python layer passes: a str or a Python number (the same for every
   // element), or a one-dimensional array of count elements of dtype float64, int64 or object
-  // (each element a str, int or float; anything else, None included, reads as an empty text).
+  // (each element a str, int or float, or a NumPy integer or floating-point scalar; anything
+  // else, None included, reads as an empty text).
   // Throws py::type_error or py::value_error for anything else. The GIL must be held; the
   // argument keeps the array alive and may be read without the GIL afterwards, but must be
   // destroyed with the GIL held.

@@ -236,8 +236,9 @@ def test_shapes_that_do_not_broadcast_raise():
 
 
 def test_lists_of_mixed_numbers_and_texts():
-    values = classic.convert("partial-pressure", [10, 10.0, "10", "1,0e1", None], "partial-pressure")
-    assert values[:4].tolist() == [10.0] * 4 and np.isnan(values[4])
+    values = classic.convert("partial-pressure", [10, 10.0, "10", "1,0e1", np.int32(10),
+                                                  np.float32(10), None], "partial-pressure")
+    assert values[:6].tolist() == [10.0] * 6 and np.isnan(values[6])
 
 
 def test_series_keep_their_index():
