@@ -49,7 +49,9 @@ class TFieldReader {
   }
 
   std::optional<calc::TFormulaChoice> Formula() {
-    if (Text(TField::Formula).empty()) return ParseFormula(kDefaultFormulaText);
+    if (IsDefaultText(TField::Formula, Text(TField::Formula))) {
+      return ParseFormula(kDefaultFormulaText);
+    }
     auto formula = ParseFormula(Text(TField::Formula));
     if (!formula) Fail(TField::Formula, NotAFormulaMessage(Text(TField::Formula)));
     return formula;
@@ -119,6 +121,7 @@ std::string_view DefaultFieldText(TField field) {
     case TField::POutUnit:
       return kDefaultPressureUnitText;
     case TField::Formula:
+      return kModelDefaultFormulaText;
     case TField::From:
     case TField::Value:
     case TField::To:
@@ -129,9 +132,9 @@ std::string_view DefaultFieldText(TField field) {
   return {};
 }
 
-bool IsDefaultTemperature(std::string_view text) {
-  return text.data() == kDefaultTemperatureText.data() &&
-         text.size() == kDefaultTemperatureText.size();
+bool IsDefaultText(TField field, std::string_view text) {
+  const std::string_view defaultText = DefaultFieldText(field);
+  return text.data() == defaultText.data() && text.size() == defaultText.size();
 }
 
 bool FieldHasDefault(TField field) {

@@ -19,19 +19,21 @@ using TFieldTexts = std::array<std::string_view, kFieldCount>;
 inline constexpr std::string_view kDefaultTemperatureText = "20";  // °C, both temperatures
 inline constexpr std::string_view kDefaultPressureText = "1";      // both pressures, in atm
 inline constexpr std::string_view kDefaultPressureUnitText = "atm";
-// The classic model's formula set when --formula is empty (the field's default: each model has
-// its own).
+// The classic model's formula set when --formula is not given (each model has its own default:
+// the field's default text is kModelDefaultFormulaText, which each model reads as its own).
 inline constexpr std::string_view kDefaultFormulaText = "goff-gratch";
+inline constexpr std::string_view kModelDefaultFormulaText = "";
 
 // The text of a field that neither an option nor a column gives; empty for the input measure,
-// the value and the output measure, which have no default, and for the formula, whose default
-// is the model's own.
+// the value and the output measure, which have no default, and for the formula
+// (kModelDefaultFormulaText), whose default is the model's own.
 std::string_view DefaultFieldText(TField field);
 
-// True when text is DefaultFieldText's own text for a temperature (the same characters, not a
-// copy): the temperature took its default, which the reference model reads as 20 °C whatever
-// --t-unit says; a typed "20" is in --t-unit.
-bool IsDefaultTemperature(std::string_view text);
+// True when text is DefaultFieldText(field)'s own text (the same characters, not a copy): the
+// field took its default. The reference model reads a default temperature as 20 °C whatever
+// --t-unit says (a typed "20" is in --t-unit), and the classic model a default formula as
+// goff-gratch (an empty formula typed does not read, as before the reference model came).
+bool IsDefaultText(TField field, std::string_view text);
 
 // False for the input measure, the value and the output measure, which have no default.
 bool FieldHasDefault(TField field);

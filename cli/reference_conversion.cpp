@@ -305,7 +305,7 @@ std::optional<TReferenceRequest> ReadReferenceFields(const TFieldTexts& texts,
   // A temperature that took its default is 20 °C in any unit.
   for (auto [field, temperature] :
        {std::pair{TField::TIn, &request.TIn}, std::pair{TField::TOut, &request.TOut}}) {
-    if (IsDefaultTemperature(texts[static_cast<std::size_t>(field)])) {
+    if (IsDefaultText(field, texts[static_cast<std::size_t>(field)])) {
       *temperature = ref::FromKelvin(ref::ToKelvin(*temperature, ref::TTemperatureUnit::tuCelsius),
                                      request.TemperatureUnit);
     }

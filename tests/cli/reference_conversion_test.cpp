@@ -359,6 +359,13 @@ INSTANTIATE_TEST_SUITE_P(
             "",
             2,
             {"'psi' is not a pressure unit"}},
+        // The formula's default is each model's own; an empty one typed does not read in the
+        // classic model, as before the reference model came.
+        TClassicRow{"EmptyFormulaRefused",
+                    {"--from", "rh-water", "--value", "50", "--to", "dew-point", "--formula", ""},
+                    "",
+                    2,
+                    {"--formula: '' is not a formula set"}},
         TClassicRow{
             "UnknownModel",
             {"--model", "modern", "--from", "rh-water", "--value", "50", "--to", "dew-point"},
