@@ -37,8 +37,9 @@ struct TChunk {
   void Add(const TCsvRecord& record);
 
   // Enough rows or cell bytes for one hand-over. The rows of a hand-over: kChunkRows, or
-  // kFastChunkRows for rows that each convert in about a microsecond (the reference model's),
-  // where the hand-overs' thread switches would otherwise cost a tenth of the batch.
+  // kFastChunkRows for rows that each convert in microseconds (the reference model's, and the
+  // classic model's with the searches until settled), where the hand-overs' thread switches
+  // would otherwise cost a tenth of the batch.
   static constexpr std::size_t kChunkRows = 64;
   static constexpr std::size_t kFastChunkRows = 1024;
   bool Full(std::size_t rowLimit = kChunkRows) const;

@@ -8,6 +8,7 @@
 #include <exception>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -15,6 +16,7 @@
 #include <vector>
 
 #include "calc/outcome.h"
+#include "calc/searches.h"
 #include "cli/batch_chunk.h"
 #include "cli/conversion.h"
 #include "cli/csv_writer.h"
@@ -42,6 +44,16 @@ std::string_view StatusWord(calc::TOutcomeStatus status) {
       return kStatusError;
   }
   return kStatusOk;
+}
+
+// The rows of a hand-over: few for the classic model's searches with all 1000 steps (about
+// 0.1 ms a row), many for rows that convert in microseconds (the reference model's, and the
+// classic model's with the searches until settled), whose hand-overs would otherwise make the
+// reading thread the limit once it has to share busy cores.
+std::size_t RowsPerChunk(const TFieldSources& sources, const TBatchSettings& settings) {
+  const bool fastRows = FixedModel(sources) == std::optional<bool>(true) ||
+                        settings.StepPolicy == calc::TStepPolicy::spUntilSettled;
+  return fastRows ? TChunk::kFastChunkRows : TChunk::kChunkRows;
 }
 
 // Converts the rows of a chunk into its output text and messages.
@@ -204,8 +216,7 @@ class TPipeline {
         err_(err),
         probes_(probes),
         chunkLimit_(settings.Jobs * kChunksPerJob + 2),
-        chunkRows_(FixedModel(sources) == std::optional<bool>(true) ? TChunk::kFastChunkRows
-                                                                    : TChunk::kChunkRows) {
+        chunkRows_(RowsPerChunk(sources, settings)) {
     if (settings.Jobs == 0) throw std::invalid_argument("the batch needs a conversion thread");
     try {
       for (unsigned i = 0; i < settings.Jobs; ++i) workers_.emplace_back([this] { Work(); });

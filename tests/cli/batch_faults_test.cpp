@@ -15,7 +15,7 @@
 namespace humix::cli {
 namespace {
 
-constexpr std::size_t kRows = 300;  // several chunks of rows
+constexpr std::size_t kRows = 3000;  // several chunks of rows, also of 1024 rows a chunk
 
 // Rows whose result is their value: "5,<n>,5" converts relative humidity to itself. Every
 // field is a column, so that no field's default is named on standard error.
