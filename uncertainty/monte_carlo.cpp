@@ -31,8 +31,11 @@ unsigned UsableCores() {
 // Fills values[first, last) with the model's values of block `block`; NaN marks a failed draw.
 void RunBlock(const TDrawModel& model, std::span<const TUncertainInput> inputs, std::uint64_t seed,
               std::size_t block, std::span<double> values) {
+  // The block number as 64 bits whatever the width of size_t, so that every target draws alike.
+  const auto wideBlock = static_cast<std::uint64_t>(block);
   std::seed_seq seq{static_cast<std::uint32_t>(seed), static_cast<std::uint32_t>(seed >> 32),
-                    static_cast<std::uint32_t>(block), static_cast<std::uint32_t>(block >> 32)};
+                    static_cast<std::uint32_t>(wideBlock),
+                    static_cast<std::uint32_t>(wideBlock >> 32)};
   std::mt19937_64 generator(seq);
   std::normal_distribution<double> standard(0.0, 1.0);
   std::vector<double> x(inputs.size());
