@@ -14,10 +14,11 @@ class ConversionError(ValueError):
 
 class ConversionWarning(UserWarning): ...
 
-Field = Union[str, int, float]
-ArrayField = Union[Field, npt.ArrayLike]
+_Field = Union[str, int, float]
+_ArrayField = Union[_Field, npt.ArrayLike]
 
 class MonteCarlo:
+    def __init__(self, figures: Dict[str, Any]) -> None: ...
     trials: int
     failed: int
     mean: float
@@ -30,6 +31,10 @@ class MonteCarlo:
     agrees: bool
 
 class Uncertainty:
+    def __init__(self, value: Any, u: Any, expanded: Any, k: float,
+                 sensitivity: Dict[str, Any], contribution: Dict[str, Any],
+                 share: Optional[Dict[str, float]], monte_carlo: Optional[MonteCarlo],
+                 status: Any) -> None: ...
     value: Any
     u: Any
     expanded: Any
@@ -40,15 +45,15 @@ class Uncertainty:
     monte_carlo: Optional[MonteCarlo]
     status: Any
 
-def uncertainty(value: ArrayField, from_: ArrayField, to: ArrayField, *,
-                u_value: ArrayField = ..., u_t_in: ArrayField = ..., u_t_out: ArrayField = ...,
-                u_p_in: ArrayField = ..., u_p_out: ArrayField = ..., u_formula: bool = ...,
+def uncertainty(value: _ArrayField, from_: _ArrayField, to: _ArrayField, *,
+                u_value: _ArrayField = ..., u_t_in: _ArrayField = ..., u_t_out: _ArrayField = ...,
+                u_p_in: _ArrayField = ..., u_p_out: _ArrayField = ..., u_formula: bool = ...,
                 k: float = ..., monte_carlo: Optional[int] = ..., seed: int = ...,
-                t_in: ArrayField | None = ..., t_out: ArrayField | None = ...,
-                p_in: ArrayField | None = ..., p_in_unit: ArrayField | None = ...,
-                p_out: ArrayField | None = ..., p_out_unit: ArrayField | None = ...,
-                formula: ArrayField | None = ..., enhancement: ArrayField | None = ...,
-                gas: ArrayField | None = ..., t_unit: ArrayField | None = ...,
-                pv_unit: ArrayField | None = ..., psychrometer_coefficient: ArrayField | None = ...,
-                bulb: ArrayField | None = ..., errors: Literal["nan", "raise"] = ...,
+                t_in: _ArrayField | None = ..., t_out: _ArrayField | None = ...,
+                p_in: _ArrayField | None = ..., p_in_unit: _ArrayField | None = ...,
+                p_out: _ArrayField | None = ..., p_out_unit: _ArrayField | None = ...,
+                formula: _ArrayField | None = ..., enhancement: _ArrayField | None = ...,
+                gas: _ArrayField | None = ..., t_unit: _ArrayField | None = ...,
+                pv_unit: _ArrayField | None = ..., psychrometer_coefficient: _ArrayField | None = ...,
+                bulb: _ArrayField | None = ..., errors: Literal["nan", "raise"] = ...,
                 threads: int | None = ...) -> Uncertainty: ...

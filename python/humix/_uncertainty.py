@@ -4,13 +4,12 @@ import numpy as np
 
 from . import _core
 from ._arrays import Broadcast, is_array, scalar, thread_count
-from .reference import (_check_errors, _element_fields, _failure, _named_fields,
-                        _raise_first_failure, _warn)
+from ._reference_calls import (CODE_BAD_VALUE, CODE_ERROR, CODE_KIND, WARNING_FLAGS,
+                               WARNING_MASK,
+                               check_errors, element_fields, failure, named_fields,
+                               raise_first_failure, warn)
 
 __all__ = ["uncertainty", "Uncertainty", "MonteCarlo"]
-
-_CODE_KIND = 0x0F
-
 
 class MonteCarlo:
     """The Monte Carlo check of a budget (JCGM 101:2008): trials and failed draws, the mean and
@@ -74,16 +73,20 @@ class Uncertainty:
         return f"Uncertainty(shape={np.shape(self.value)}, k = {self.k:g})"
 
 
-_STATUS_BY_CODE = {0: "ok", 0x10: "outside-validity", 0x20: "supersaturated",
-                   0x30: "outside-validity+supersaturated"}
+def _warning_status(code):
+    """The status of a result with the warning flags of code: "ok", or the warnings' names
+    joined by "+"."""
+    names = [name for name, flag in WARNING_FLAGS.items() if code & flag]
+    return "+".join(names) if names else "ok"
 
 
 def _status_names(codes):
-    kinds = codes & _CODE_KIND
-    names = np.array([_STATUS_BY_CODE.get(int(c), "ok") for c in range(0x40)], dtype=object)
-    status = names[codes & 0x30]
-    status[kinds == 2] = "error"
-    status[kinds == 3] = "bad-value"
+    """The status of each element by its code."""
+    by_flags = np.array([_warning_status(code) for code in range(WARNING_MASK + 1)],
+                        dtype=object)
+    status = by_flags[codes & WARNING_MASK]
+    status[(codes & CODE_KIND) == CODE_ERROR] = "error"
+    status[(codes & CODE_KIND) == CODE_BAD_VALUE] = "bad-value"
     return status
 
 
@@ -134,8 +137,8 @@ def uncertainty(value, from_, to, *, u_value=0.0, u_t_in=0.0, u_t_out=0.0, u_p_i
     A result that comes with a warning of the model (a formulation outside its range of
     validity, a supersaturated output) gives a :class:`humix.ConversionWarning`.
     """
-    _check_errors(errors)
-    names, fields = _named_fields(value, from_, to, (
+    check_errors(errors)
+    names, fields = named_fields(value, from_, to, (
         t_in, t_out, p_in, p_in_unit, p_out, p_out_unit, formula, enhancement, gas, t_unit,
         pv_unit, psychrometer_coefficient, bulb, None))
     stated = (u_value, u_t_in, u_t_out, u_p_in, u_p_out)
@@ -149,8 +152,8 @@ def uncertainty(value, from_, to, *, u_value=0.0, u_t_in=0.0, u_t_out=0.0, u_p_i
                                           bool(u_formula), k, trials, int(seed),
                                           thread_count(threads))
         if "errors" in budget or "error" in budget:
-            raise _failure(names, fields)
-        _warn(np.array([budget["warnings"]], dtype=np.uint8), lambda i: fields, names, None,
+            raise failure(names, fields)
+        warn(np.array([budget["warnings"]], dtype=np.uint8), lambda i: fields, names, None,
               stacklevel=2)
         lines = budget["lines"]
         mc = budget.get("monte_carlo")
@@ -160,7 +163,7 @@ def uncertainty(value, from_, to, *, u_value=0.0, u_t_in=0.0, u_t_out=0.0, u_p_i
             {name: contribution for name, _, _, contribution, _ in lines},
             {name: share for name, _, _, _, share in lines},
             MonteCarlo(mc) if mc is not None else None,
-            _STATUS_BY_CODE.get(budget["warnings"], "ok"))
+            _warning_status(budget["warnings"]))
     if monte_carlo is not None:
         raise TypeError("monte_carlo needs scalar arguments")
     call = Broadcast(fields + [np.asarray(u, dtype=np.float64) for u in stated])
@@ -172,8 +175,8 @@ def uncertainty(value, from_, to, *, u_value=0.0, u_t_in=0.0, u_t_out=0.0, u_p_i
         _core.uncertainty_array(names, call_fields, u_arrays, bool(u_formula), k, call.count,
                                 thread_count(threads))
     if errors == "raise":
-        _raise_first_failure(codes, call, names)
-    _warn(codes, lambda i: _element_fields(call, i)[:len(fields)], names, call.shape,
+        raise_first_failure(codes, call, names)
+    warn(codes, lambda i: element_fields(call, i)[:len(fields)], names, call.shape,
           stacklevel=2)
     return Uncertainty(
         call.result(values), call.result(combined), call.result(expanded), k,

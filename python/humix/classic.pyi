@@ -3,27 +3,28 @@ from typing import Any, Literal, Tuple, Union, overload
 import numpy as np
 import numpy.typing as npt
 
-Field = Union[str, int, float]
-ArrayField = Union[Field, npt.ArrayLike]
+_Field = Union[str, int, float]
+_ArrayField = Union[_Field, npt.ArrayLike]
 
 MEASURES: Tuple[str, ...]
 PRESSURE_UNITS: Tuple[str, ...]
 FORMULAS: Tuple[str, ...]
 
+# Scalars give the text; the array overload below also accepts scalars, hence the overlap.
 @overload
-def convert(from_: Field, value: Field, to: Field, *, t_in: Field = ..., t_out: Field = ...,
-            p_in: Field = ..., p_in_unit: Field = ..., p_out: Field = ...,
-            p_out_unit: Field = ..., formula: Field = ..., status: Literal[False] = ...,
+def convert(from_: _Field, value: _Field, to: _Field, *, t_in: _Field = ..., t_out: _Field = ...,  # type: ignore[misc]
+            p_in: _Field = ..., p_in_unit: _Field = ..., p_out: _Field = ...,
+            p_out_unit: _Field = ..., formula: _Field = ..., status: Literal[False] = ...,
             text: bool = ..., threads: int | None = ...) -> str: ...
 @overload
-def convert(from_: ArrayField, value: ArrayField, to: ArrayField, *, t_in: ArrayField = ...,
-            t_out: ArrayField = ..., p_in: ArrayField = ..., p_in_unit: ArrayField = ...,
-            p_out: ArrayField = ..., p_out_unit: ArrayField = ..., formula: ArrayField = ...,
+def convert(from_: _ArrayField, value: _ArrayField, to: _ArrayField, *, t_in: _ArrayField = ...,
+            t_out: _ArrayField = ..., p_in: _ArrayField = ..., p_in_unit: _ArrayField = ...,
+            p_out: _ArrayField = ..., p_out_unit: _ArrayField = ..., formula: _ArrayField = ...,
             status: Literal[False] = ..., text: bool = ..., threads: int | None = ...
             ) -> npt.NDArray[Any]: ...
 @overload
-def convert(from_: ArrayField, value: ArrayField, to: ArrayField, *, t_in: ArrayField = ...,
-            t_out: ArrayField = ..., p_in: ArrayField = ..., p_in_unit: ArrayField = ...,
-            p_out: ArrayField = ..., p_out_unit: ArrayField = ..., formula: ArrayField = ...,
+def convert(from_: _ArrayField, value: _ArrayField, to: _ArrayField, *, t_in: _ArrayField = ...,
+            t_out: _ArrayField = ..., p_in: _ArrayField = ..., p_in_unit: _ArrayField = ...,
+            p_out: _ArrayField = ..., p_out_unit: _ArrayField = ..., formula: _ArrayField = ...,
             status: Literal[True], text: bool = ..., threads: int | None = ...
             ) -> Tuple[npt.NDArray[Any], npt.NDArray[np.str_]]: ...

@@ -8,11 +8,12 @@ formulations, the enhancement factor of moist air and carrier gases other than a
 
 import warnings
 
-import numpy as np
-
 from . import _core
 from ._arrays import Broadcast, is_array, scalar, thread_count
-from ._errors import ConversionError, ConversionWarning
+from ._errors import ConversionWarning
+from ._reference_calls import (CODE_BAD_VALUE, CODE_KIND, WARNING_FLAGS, check_errors,
+                               element_fields, failure, named_fields, raise_first_failure,
+                               warn, warning_texts)
 
 __all__ = ["convert", "MEASURES", "FORMULATIONS", "ENHANCEMENTS", "PRESSURE_UNITS",
            "TEMPERATURE_UNITS", "BULBS", "GASES"]
@@ -49,88 +50,6 @@ BULBS = ("auto", "water", "ice")
 #: The carrier gases by name (or formula); a molar mass in g/mol is accepted too.
 GASES = ("air", "nitrogen", "oxygen", "argon", "carbon-dioxide", "methane", "hydrogen", "helium",
          "sulfur-hexafluoride")
-
-# The converter's field names, in the order of convert's arguments after the measures.
-_OPTIONAL_FIELDS = ("t-in", "t-out", "p-in", "p-in-unit", "p-out", "p-out-unit", "formula",
-                    "enhancement", "gas", "t-unit", "pv-unit", "psychrometer-coefficient", "bulb",
-                    "digits")
-_ARGUMENTS = {name: name.replace("-", "_") for name in ("value", "to") + _OPTIONAL_FIELDS}
-_ARGUMENTS["from"] = "from_"
-
-# The status code's low bits and its warning flags (the core's).
-_CODE_KIND = 0x0F
-_CODE_ERROR = 2
-_CODE_BAD_VALUE = 3
-_WARNING_FLAGS = {"outside-validity": 0x10, "supersaturated": 0x20}
-
-
-def _element_fields(call, flat_index):
-    """The scalar fields of one element of an array call."""
-    return [scalar(field[flat_index]) if isinstance(field, np.ndarray) else field
-            for field in call.fields]
-
-
-def _named_fields(value, from_, to, optional):
-    """The converter's field names and the arguments of a reference conversion: the model, the
-    measures and value, and every optional field (in the order of _OPTIONAL_FIELDS) that is
-    not None; the others keep the converter's defaults."""
-    names = ["model", "value", "from", "to"]
-    fields = ["reference", value, from_, to]
-    for name, argument in zip(_OPTIONAL_FIELDS, optional):
-        if argument is not None:
-            names.append(name)
-            fields.append(argument)
-    return names, fields
-
-
-def _check_errors(errors):
-    if errors not in ("nan", "raise"):
-        raise ValueError('errors must be "nan" or "raise"')
-
-
-def _raise_first_failure(codes, call, names):
-    """Raises the ConversionError of the first element of an array call that gives no number,
-    if there is one; the element's fields are the first len(names) of the call's."""
-    failed = np.flatnonzero(codes & _CODE_KIND)
-    if failed.size == 0:
-        return
-    first = int(failed[0])
-    failure = _failure(names, _element_fields(call, first)[:len(names)])
-    where = np.unravel_index(first, call.shape)
-    where = int(where[0]) if len(where) == 1 else tuple(int(i) for i in where)
-    raise ConversionError(f"element {where}: {failure}", failure.errors)
-
-
-def _failure(names, fields):
-    """The ConversionError of one conversion that gives no number."""
-    _, errors, _, _, word, message = _core.convert_fields(names, fields)
-    if errors:
-        named = [(_ARGUMENTS[name], text) for name, text in errors]
-        return ConversionError("; ".join(f"{name}: {text}" for name, text in named), named)
-    reason = word[len("error("):-1] if word.startswith("error(") else message
-    return ConversionError(reason)
-
-
-def _warning_texts(word, message):
-    """{warning name: its text} from a status word ("outside-validity+supersaturated") and the
-    converter's message, which gives the texts in the same order."""
-    texts = [text.removeprefix("warning: ") for text in message.split("; ")]
-    return dict(zip(word.split("+"), texts))
-
-
-def _warn(codes, call_fields, names, shape, stacklevel):
-    """One warning per kind that occurs among the codes, with how many elements it concerns."""
-    for name, flag in _WARNING_FLAGS.items():
-        flagged = np.flatnonzero(codes & flag)
-        if flagged.size == 0:
-            continue
-        fields = call_fields(int(flagged[0]))
-        _, _, _, _, word, message = _core.convert_fields(names, fields)
-        text = _warning_texts(word, message).get(name, name)
-        if shape is not None:
-            text += f" ({flagged.size} of {codes.size} elements)"
-        warnings.warn(text, ConversionWarning, stacklevel=stacklevel + 1)
-
 
 def convert(value, from_, to, *, t_in=None, t_out=None, p_in=None, p_in_unit=None, p_out=None,
             p_out_unit=None, formula=None, enhancement=None, gas=None, t_unit=None, pv_unit=None,
@@ -209,19 +128,19 @@ def convert(value, from_, to, *, t_in=None, t_out=None, p_in=None, p_in_unit=Non
     Python's warnings module, one per kind and call (``warnings.simplefilter("error",
     humix.ConversionWarning)`` makes it an error).
     """
-    _check_errors(errors)
-    names, fields = _named_fields(value, from_, to, (
+    check_errors(errors)
+    names, fields = named_fields(value, from_, to, (
         t_in, t_out, p_in, p_in_unit, p_out, p_out_unit, formula, enhancement, gas, t_unit,
         pv_unit, psychrometer_coefficient, bulb, digits))
     if not any(is_array(x) for x in fields):
         fields = [scalar(x) for x in fields]
         printed, _, code, number, word, message = _core.convert_fields(names, fields)
-        if code & _CODE_KIND:
+        if code & CODE_KIND:
             if errors == "raise":
-                raise _failure(names, fields)
+                raise failure(names, fields)
             word = word or "bad-value"
-        for name, warning in _warning_texts(word, message).items():
-            if name in _WARNING_FLAGS:
+        for name, warning in warning_texts(word, message).items():
+            if name in WARNING_FLAGS:
                 warnings.warn(warning, ConversionWarning, stacklevel=2)
         result = printed if text else number
         return (result, word) if status else result
@@ -229,10 +148,10 @@ def convert(value, from_, to, *, t_in=None, t_out=None, p_in=None, p_in_unit=Non
     numbers, codes, texts, words = _core.convert_fields_array(
         names, call.fields, call.count, thread_count(threads), text, status)
     if errors == "raise":
-        _raise_first_failure(codes, call, names)
-    _warn(codes, lambda i: _element_fields(call, i), names, call.shape, stacklevel=2)
+        raise_first_failure(codes, call, names)
+    warn(codes, lambda i: element_fields(call, i), names, call.shape, stacklevel=2)
     result = call.result(texts if text else numbers)
     if not status:
         return result
-    words[(codes & _CODE_KIND) == _CODE_BAD_VALUE] = "bad-value"
+    words[(codes & CODE_KIND) == CODE_BAD_VALUE] = "bad-value"
     return result, call.result(words, name="status")

@@ -3,9 +3,9 @@ from typing import Any, Dict, Literal, Tuple, Union, overload
 import numpy as np
 import numpy.typing as npt
 
-Field = Union[str, int, float]
-ArrayField = Union[Field, npt.ArrayLike]
-Errors = Literal["nan", "raise"]
+_Field = Union[str, int, float]
+_ArrayField = Union[_Field, npt.ArrayLike]
+_Errors = Literal["nan", "raise"]
 
 MEASURES: Dict[str, str]
 FORMULATIONS: Tuple[str, ...]
@@ -16,21 +16,21 @@ BULBS: Tuple[str, ...]
 GASES: Tuple[str, ...]
 
 @overload
-def convert(value: Field, from_: Field, to: Field, *, t_in: Field | None = ...,
-            t_out: Field | None = ..., p_in: Field | None = ..., p_in_unit: Field | None = ...,
-            p_out: Field | None = ..., p_out_unit: Field | None = ...,
-            formula: Field | None = ..., enhancement: Field | None = ..., gas: Field | None = ...,
-            t_unit: Field | None = ..., pv_unit: Field | None = ...,
-            psychrometer_coefficient: Field | None = ..., bulb: Field | None = ...,
-            digits: Field | None = ..., errors: Errors = ..., status: Literal[False] = ...,
+def convert(value: _Field, from_: _Field, to: _Field, *, t_in: _Field | None = ...,
+            t_out: _Field | None = ..., p_in: _Field | None = ..., p_in_unit: _Field | None = ...,
+            p_out: _Field | None = ..., p_out_unit: _Field | None = ...,
+            formula: _Field | None = ..., enhancement: _Field | None = ..., gas: _Field | None = ...,
+            t_unit: _Field | None = ..., pv_unit: _Field | None = ...,
+            psychrometer_coefficient: _Field | None = ..., bulb: _Field | None = ...,
+            digits: _Field | None = ..., errors: _Errors = ..., status: Literal[False] = ...,
             text: Literal[False] = ..., threads: int | None = ...) -> float: ...
 @overload
-def convert(value: ArrayField, from_: ArrayField, to: ArrayField, *,
-            t_in: ArrayField | None = ..., t_out: ArrayField | None = ...,
-            p_in: ArrayField | None = ..., p_in_unit: ArrayField | None = ...,
-            p_out: ArrayField | None = ..., p_out_unit: ArrayField | None = ...,
-            formula: ArrayField | None = ..., enhancement: ArrayField | None = ...,
-            gas: ArrayField | None = ..., t_unit: ArrayField | None = ...,
-            pv_unit: ArrayField | None = ..., psychrometer_coefficient: ArrayField | None = ...,
-            bulb: ArrayField | None = ..., digits: ArrayField | None = ..., errors: Errors = ...,
+def convert(value: _ArrayField, from_: _ArrayField, to: _ArrayField, *,
+            t_in: _ArrayField | None = ..., t_out: _ArrayField | None = ...,
+            p_in: _ArrayField | None = ..., p_in_unit: _ArrayField | None = ...,
+            p_out: _ArrayField | None = ..., p_out_unit: _ArrayField | None = ...,
+            formula: _ArrayField | None = ..., enhancement: _ArrayField | None = ...,
+            gas: _ArrayField | None = ..., t_unit: _ArrayField | None = ...,
+            pv_unit: _ArrayField | None = ..., psychrometer_coefficient: _ArrayField | None = ...,
+            bulb: _ArrayField | None = ..., digits: _ArrayField | None = ..., errors: _Errors = ...,
             status: bool = ..., text: bool = ..., threads: int | None = ...) -> Any: ...
