@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <exception>
 #include <mutex>
 #include <system_error>
@@ -15,6 +16,10 @@ namespace {
 // it, small enough that the last blocks even out the threads.
 constexpr std::size_t kBlockSize = 512;
 
+// The least time between two calls of stop: its cost (taking Python's lock) stays small next
+// to the work, and a stop is seen within a twentieth of a second.
+constexpr std::chrono::milliseconds kStopInterval{50};
+
 }  // namespace
 
 unsigned ThreadCount(unsigned threads) {
@@ -22,22 +27,28 @@ unsigned ThreadCount(unsigned threads) {
   return std::max(1u, std::thread::hardware_concurrency());
 }
 
-void ParallelFor(std::size_t count, unsigned threads,
-                 const std::function<void(std::size_t begin, std::size_t end)>& work) {
+bool ParallelFor(std::size_t count, unsigned threads,
+                 const std::function<void(std::size_t begin, std::size_t end)>& work,
+                 const std::function<bool()>& stop) {
   const std::size_t blocks = (count + kBlockSize - 1) / kBlockSize;
   const std::size_t workers = std::min<std::size_t>(ThreadCount(threads), blocks);
-  if (workers <= 1) {
-    if (count > 0) work(0, count);
-    return;
-  }
   std::atomic<std::size_t> next{0};
-  std::atomic<bool> failed{false};
+  std::atomic<bool> halted{false};  // by a failure or by stop
+  std::atomic<bool> stopped{false};
   std::exception_ptr failure;
   std::mutex failureMutex;
-  auto run = [&] {
+  auto run = [&](bool calling) {
+    auto lastCheck = std::chrono::steady_clock::now();
     try {
       for (;;) {
-        if (failed.load(std::memory_order_relaxed)) return;
+        if (calling && stop && std::chrono::steady_clock::now() - lastCheck >= kStopInterval) {
+          lastCheck = std::chrono::steady_clock::now();
+          if (stop()) {
+            stopped = true;
+            halted = true;
+          }
+        }
+        if (halted.load(std::memory_order_relaxed)) return;
         const std::size_t block = next.fetch_add(1, std::memory_order_relaxed);
         if (block >= blocks) return;
         const std::size_t begin = block * kBlockSize;
@@ -46,21 +57,22 @@ void ParallelFor(std::size_t count, unsigned threads,
     } catch (...) {
       std::lock_guard<std::mutex> lock(failureMutex);
       if (!failure) failure = std::current_exception();
-      failed = true;
+      halted = true;
     }
   };
   std::vector<std::thread> pool;
-  pool.reserve(workers - 1);
+  pool.reserve(workers > 1 ? workers - 1 : 0);
   for (std::size_t i = 1; i < workers; ++i) {
     try {
-      pool.emplace_back(run);
+      pool.emplace_back(run, false);
     } catch (const std::system_error&) {
       break;  // no more threads to be had: the ones running share the blocks
     }
   }
-  run();
+  run(true);
   for (std::thread& thread : pool) thread.join();
   if (failure) std::rethrow_exception(failure);
+  return !stopped;
 }
 
 }  // namespace humix::python

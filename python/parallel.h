@@ -14,7 +14,11 @@ unsigned ThreadCount(unsigned threads);
 // out as threads become free, since elements differ in cost (a search against a formula).
 // A small count runs on the calling thread alone. Rethrows the first exception that work threw,
 // after every thread has stopped.
-void ParallelFor(std::size_t count, unsigned threads,
-                 const std::function<void(std::size_t begin, std::size_t end)>& work);
+// stop, when given, is called on the calling thread between its blocks, at most every
+// kStopInterval: once it returns true no further block starts, and ParallelFor returns false
+// when the blocks under way are done. Returns true when every block ran.
+bool ParallelFor(std::size_t count, unsigned threads,
+                 const std::function<void(std::size_t begin, std::size_t end)>& work,
+                 const std::function<bool()>& stop = {});
 
 }  // namespace humix::python

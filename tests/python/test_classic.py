@@ -3,6 +3,9 @@
 import csv
 import io
 import locale
+import os
+import signal
+import sys
 import threading
 import time
 from decimal import Decimal
@@ -303,3 +306,35 @@ def test_array_call_releases_the_gil():
         time.sleep(0.001)
     worker.join()
     assert ticks >= 20
+
+
+class Interrupted(Exception):
+    pass
+
+
+def test_a_signal_stops_a_long_array_call():
+    # The call runs Python's signal handlers while it works, so the handler's exception ends
+    # it: the compiled call itself fails with it ("c_exception" to a profile hook). A call that
+    # could not be stopped would run to its end (about half a minute on one thread), return
+    # ("c_return"), and meet the handler only then.
+    events = []
+
+    def profile(frame, event, argument):
+        if getattr(argument, "__name__", "") == "convert_fields_array":
+            events.append(event)
+
+    def handler(signum, frame):
+        raise Interrupted
+
+    previous = signal.signal(signal.SIGINT, handler)
+    timer = threading.Timer(0.2, os.kill, (os.getpid(), signal.SIGINT))
+    sys.setprofile(profile)
+    try:
+        timer.start()
+        with pytest.raises(Interrupted):
+            classic.convert("partial-pressure", np.linspace(1, 100, 10**6), "wet-bulb", threads=1)
+    finally:
+        sys.setprofile(None)
+        timer.cancel()
+        signal.signal(signal.SIGINT, previous)
+    assert events == ["c_call", "c_exception"]
