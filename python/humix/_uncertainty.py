@@ -128,7 +128,7 @@ def uncertainty(value, from_, to, *, u_value=0.0, u_t_in=0.0, u_t_out=0.0, u_p_i
     Returns an :class:`Uncertainty`. Every field and every uncertainty may be an array (or a
     Series, list, tuple): they broadcast together, and each figure of the result is then an
     array of the broadcast shape (NaN where a conversion has no result), computed without the
-    GIL on ``threads`` threads (None: every logical CPU).
+    GIL on ``threads`` threads (None: every logical CPU); Ctrl+C stops it.
 
     errors
         ``"nan"`` (the default) or ``"raise"``, as for :func:`humix.convert`; a scalar

@@ -70,7 +70,7 @@ def convert(from_, value, to, *, t_in="20", t_out="20", p_in="1", p_in_unit="atm
     (``"Вне диапазона"``), ``"error"`` (``"Ошибка"``) or ``"bad-value"`` (a field that does not
     read). The array form stops each search at the first step that moves neither end, with
     the same results as the full 1000 steps; it runs without the GIL on ``threads`` threads
-    (None: every logical CPU).
+    (None: every logical CPU), and Ctrl+C (a signal's handler) stops it.
 
     Raises ConversionError (scalar form) when a field does not read, with the converter's
     message for each such field.

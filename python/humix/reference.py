@@ -107,7 +107,7 @@ def convert(value, from_, to, *, t_in=None, t_out=None, p_in=None, p_in_unit=Non
     value). Any field may be a NumPy array, a pandas Series, a list or a tuple: the arguments
     broadcast together as NumPy broadcasts and the result is a float64 array of the broadcast
     shape (a Series with the index of the first Series argument), computed without the GIL
-    on ``threads`` threads (None: every logical CPU).
+    on ``threads`` threads (None: every logical CPU); Ctrl+C stops it.
 
     errors
         ``"nan"`` (the default): a conversion that fails, or whose fields do not read, gives
