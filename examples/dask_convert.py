@@ -14,8 +14,8 @@ The options are the converter's batch options: the fields (``--from``, ``--value
 ``--t-in``, ``--t-out``, ``--p-in``, ``--p-in-unit``, ``--p-out``, ``--p-out-unit``,
 ``--formula``) for every row that has no column for them; a column named after a field gives
 that field, and ``--column FIELD=HEADER`` maps a field to a header cell of any text; ``--to`` may
-list several output measures (``dew-point,mass-ratio``); ``--delimiter``, ``--decimal`` and
-``--result-column`` as the converter reads them.
+list several output measures (``dew-point,mass-ratio``); ``--delimiter``, ``--decimal``,
+``--result-column`` and ``--result-texts`` as the converter reads them.
 
 This example converts by the classic model; a header with a column of the reference model
 (model, enhancement, gas, ...) is refused. The rows must have the header's number of cells: a
@@ -81,8 +81,9 @@ class Plan:
     converter's); results lists (output measure text or None for a column, result column name).
     """
 
-    def __init__(self, header, options, column_names, result_column):
+    def __init__(self, header, options, column_names, result_column, result_texts=False):
         self.width = len(header)
+        self.result_texts = result_texts
         self.columns = {}
         claimed = set()
         for field, wanted in column_names:
@@ -169,7 +170,7 @@ def convert_block(frame, plan, decimal):
         texts, statuses = classic.convert(**arguments, text=True, status=True, threads=1)
         ok = statuses == "ok"
         bad |= statuses == "bad-value"
-        result = np.where(ok, texts, "").astype(object)
+        result = np.where(ok | plan.result_texts, texts, "").astype(object)
         if decimal != ".":
             result = np.char.replace(result.astype(str), ".", decimal).astype(object)
         cells.append(result)
@@ -187,7 +188,8 @@ def convert_block(frame, plan, decimal):
 
 
 def output_header(header, plan):
-    return list(header) + [name for _, name in plan.results] + ["status"]
+    status = [] if plan.result_texts else ["status"]
+    return list(header) + [name for _, name in plan.results] + status
 
 
 def write_header(target, cells, delimiter):
@@ -197,21 +199,24 @@ def write_header(target, cells, delimiter):
     return 0
 
 
-def append_block(target, block, delimiter, bad_so_far):
+def append_block(target, block, delimiter, with_status, bad_so_far):
     """Appends a converted block's rows to the output file (after the blocks before it, which
-    gave bad_so_far bad rows); returns the bad rows so far."""
+    gave bad_so_far bad rows), with the status column or without it; returns the bad rows so
+    far."""
+    written = block if with_status else block.drop(columns="status")
     with open(target, "a", newline="", encoding="utf-8") as f:
-        block.to_csv(f, header=False, index=False, sep=delimiter, lineterminator="\n")
+        written.to_csv(f, header=False, index=False, sep=delimiter, lineterminator="\n")
     return bad_so_far + int((block["status"] == "bad-row").sum())
 
 
-def plan_files(paths, options, column_names, result_column, delimiter):
+def plan_files(paths, options, column_names, result_column, result_texts, delimiter):
     """Each file with its header and its plan; raises BatchError for a file whose header does
     not allow the conversion, before anything is converted."""
     jobs = []
     for path in paths:
         header = read_header(path, delimiter)
-        jobs.append((path, header, Plan(header, options, column_names, result_column)))
+        jobs.append((path, header,
+                     Plan(header, options, column_names, result_column, result_texts)))
     return jobs
 
 
@@ -239,7 +244,7 @@ def convert_files(jobs, output_dir, delimiter, decimal, blocksize):
         converted = frame.map_partitions(convert_block, plan, decimal, meta=meta)
         bad = start(target, output_header(header, plan), delimiter)
         for block in converted.to_delayed():
-            bad = append(target, block, delimiter, bad)
+            bad = append(target, block, delimiter, not plan.result_texts, bad)
         written.append(bad)
     return int(sum(dask.compute(*written)))
 
@@ -268,6 +273,8 @@ def parse_arguments(argv):
                         help="decimal separator of the results written (default .)")
     parser.add_argument("--result-column", default="result",
                         help="name of the one result column (default result)")
+    parser.add_argument("--result-texts", action="store_true",
+                        help="the window's texts in the result columns and no status column")
     args = parser.parse_args(argv)
     if len(args.delimiter) != 1:
         parser.error("--delimiter takes one character")
@@ -293,7 +300,7 @@ def main(argv=None):
         return 2
     try:
         jobs = plan_files(paths, args.options, args.column_names, args.result_column,
-                          args.delimiter)
+                          args.result_texts, args.delimiter)
     except BatchError as error:
         print(f"dask_convert: {error}", file=sys.stderr)
         return 2

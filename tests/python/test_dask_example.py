@@ -65,6 +65,8 @@ def converter_output(converter, path, options):
     pytest.param(LOGGER_FOLDER, LOGGER_OPTIONS, "20kB", id="logger-exports-in-blocks"),
     pytest.param(FIELD_COLUMNS_FOLDER, ["--result-column", "converted"], "16MB",
                  id="every-field-a-column"),
+    pytest.param(LOGGER_FOLDER, LOGGER_OPTIONS + ["--result-texts"], "16MB",
+                 id="window-texts-without-status"),
 ])
 def test_output_equals_the_converters_on_two_worker_processes(converter, tmp_path, files,
                                                               options, blocksize):
