@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "cli/reference_conversion.h"
+#include "cli/uncertain_conversion.h"
 #include "python/call_fields.h"
 #include "python/parallel.h"
 #include "python/signal_stop.h"
@@ -47,24 +48,6 @@ std::uint8_t WarningFlags(std::uint8_t warnings) {
   return flags;
 }
 
-// The stated quantities of a conversion read from the converter's fields.
-unc::TConversionQuantities Quantities(const cli::TReferenceRequest& request) {
-  unc::TConversionQuantities q;
-  q.From = request.From;
-  q.Value = request.Value;
-  q.To = request.To;
-  q.TIn = request.TIn;
-  q.TOut = request.TOut;
-  q.PIn = request.PIn;
-  q.POut = request.POut;
-  q.TemperatureUnit = request.TemperatureUnit;
-  q.PInUnit = request.PInUnit;
-  q.POutUnit = request.POutUnit;
-  q.PvUnit = request.PvUnit;
-  q.Model = request.Model;
-  return q;
-}
-
 // The standard uncertainties of value, t-in, t-out, p-in and p-out, in that order.
 using TStatedUncertainties = std::array<double, 5>;
 
@@ -85,7 +68,7 @@ TBudgetOutcome Budget(const cli::TFieldTexts& texts, const TStatedUncertainties&
   TBudgetOutcome outcome;
   std::optional<cli::TReferenceRequest> request = cli::ReadReferenceFields(texts, outcome.Errors);
   if (!request) return outcome;
-  outcome.Quantities = Quantities(*request);
+  outcome.Quantities = cli::ConversionQuantities(*request);
   try {
     outcome.Budget = unc::ConversionBudget(*outcome.Quantities, Uncertainties(u, formulation), k);
   } catch (const std::exception& failure) {
