@@ -82,11 +82,10 @@ T FinishInType(double root, FT gT, FD gDual) {
   }
 }
 
-// Hardy 1998, eqs. (3) and (5): the dew point over water and the frost point over ice from the
-// saturation pressure e (Pa), the start of the searches; valid -100 to +100 °C (water) and
-// -150 to +0.01 °C (ice).
-inline double HardyInverse(bool overIce, double e) {
-  const double l = std::log(e);
+// Hardy 1998, eqs. (3) and (5): the dew point over water and the frost point over ice from
+// l = ln(e / Pa) of the saturation pressure e, the start of the searches; valid -100 to +100 °C
+// (water) and -150 to +0.01 °C (ice).
+inline double HardyInverseLn(bool overIce, double l) {
   if (overIce) {
     const double num = 2.1257969e2 + l * (-1.0264612e1 + l * 1.4354796e-1);
     const double den = 1.0 + l * (-8.2871619e-2 + l * (2.3540411e-3 + l * -2.4363951e-5));
@@ -95,6 +94,38 @@ inline double HardyInverse(bool overIce, double e) {
   const double num = 2.0798233e2 + l * (-2.0156028e1 + l * (4.6778925e-1 + l * -9.2288067e-6));
   const double den = 1.0 + l * (-1.3319669e-1 + l * (5.6577518e-3 + l * -7.5172865e-5));
   return num / den;
+}
+
+// The same from the saturation pressure e (Pa) itself.
+inline double HardyInverse(bool overIce, double e) {
+  return HardyInverseLn(overIce, std::log(e));
+}
+
+// ln f for the start of the dew and frost points' search, where the partial pressure e
+// (ln e = lnE) is saturated at total pressure p: Greenspan's form with Hardy's coefficients
+// taken at the pure-vapour temperature Hardy's inverse gives for e, with e as its saturation
+// pressure; its only unknown is then how far the enhancement factor moves between that
+// temperature and the root (a few tenths of a mK of the start at 1 atm), where WMO-No. 8's f(p)
+// alone starts about 10 mK away (a third Newton step on many rows). Outside the fit range (where
+// the search holds f at an end of it) and for WMO's own factor: ln f(p) of WMO-No. 8.
+inline double StartLnEnhancement(const TModel& model, bool overIce, double lnE, double e,
+                                 double p) {
+  switch (model.Enhancement) {
+    case TEnhancement::reNone:
+      return 0;
+    case TEnhancement::reWmo:
+      break;
+    case TEnhancement::reHardy: {
+      const double pureK = HardyInverseLn(overIce, lnE);
+      double lowK = 0, highK = 0;
+      EnhancementFitRange(model.Enhancement, overIce, pureK, lowK, highK);
+      if (pureK >= lowK && pureK <= highK) {
+        return enhancement::LnGreenspan(HardyCoefficients(overIce, pureK), pureK, p, e);
+      }
+      break;
+    }
+  }
+  return std::log(enhancement::Wmo(p));
 }
 
 template <class T>
@@ -119,17 +150,20 @@ T SaturationTemperature(const TModel& model, const TModelDeltas<T>& deltas, bool
   const double pD = Value(p);
   const double lnE = std::log(eD);
   // ln(f e_s (1 + SaturationRel) (1 + EnhancementRel)) - ln e: the perturbations are constants
-  // of the search.
-  const double lnDeltas =
-      std::log((1.0 + Value(deltas.SaturationRel)) * (1.0 + Value(deltas.EnhancementRel)));
+  // of the search (none outside an uncertainty budget: no logarithm of 1 then).
+  const double saturationRel = Value(deltas.SaturationRel);
+  const double enhancementRel = Value(deltas.EnhancementRel);
+  const double lnDeltas = saturationRel == 0 && enhancementRel == 0
+                              ? 0.0
+                              : std::log((1.0 + saturationRel) * (1.0 + enhancementRel));
   auto gDual = [&](const TDual& t) {
     return LnEnhancedSaturation(model, overIce, t, TDual(pD)) + (lnDeltas - lnE);
   };
-  // The start: Hardy's inverse of the pure-vapour pressure e / f. The enhancement factor is taken
-  // there as WMO-No. 8's f(p), which needs no saturation pressure and comes within a few 1e-4 of
-  // Greenspan's form for air: a start some mK from the root.
-  const double fStart = model.Enhancement == TEnhancement::reNone ? 1.0 : enhancement::Wmo(pD);
-  const double root = inverse::SolveDouble(gDual, inverse::HardyInverse(overIce, eD / fStart),
+  // The start: Hardy's inverse of the pure-vapour pressure e / f, with f as
+  // inverse::StartLnEnhancement estimates it: for Hardy's formulation within a mK of the root,
+  // so that two evaluations settle the search.
+  const double lnStart = lnE - inverse::StartLnEnhancement(model, overIce, lnE, eD, pD);
+  const double root = inverse::SolveDouble(gDual, inverse::HardyInverseLn(overIce, lnStart),
                                            domain.LowK, domain.HighK, 1e-9);
   auto gT = [&](const T& t) {
     using std::log;
