@@ -20,6 +20,7 @@
 #include "cli/batch_chunk.h"
 #include "cli/conversion.h"
 #include "cli/csv_writer.h"
+#include "cli/prepared_reference.h"
 #include "cli/reference_conversion.h"
 #include "cli/uncertain_conversion.h"
 
@@ -69,6 +70,25 @@ class TRowConverter {
         uncertainties_(BatchUncertainties(settings)),
         results_(sources.Results.size()),
         uncertaintyCells_(sources.Results.size()) {
+    TColumnFields fromColumn{};
+    for (std::size_t f = 0; f < kFieldCount; ++f) {
+      const int column = sources.Column[f];
+      fromColumn[f] = column >= 0;
+      // A default is DefaultFieldText's own text, which tells it from the same text typed.
+      fixedTexts_[f] = column >= 0            ? std::string_view()
+                       : sources.Defaulted[f] ? DefaultFieldText(static_cast<TField>(f))
+                                              : std::string_view(sources.Text[f]);
+      if (column >= 0) columnFields_.push_back({f, static_cast<std::size_t>(column)});
+    }
+    // Every row of the reference model: its fixed fields read once per output measure.
+    if (FixedModel(sources) == std::optional<bool>(true)) {
+      for (std::size_t k = 0; k < sources.Results.size(); ++k) {
+        TFieldTexts texts = fixedTexts_;
+        SetResultMeasure(texts, k);
+        prepared_.push_back(TPreparedReference::Prepare(texts, fromColumn));
+      }
+    }
+    texts_ = fixedTexts_;
     if (uncertainties_) {
       for (std::vector<std::string>& cells : uncertaintyCells_) {
         cells.resize(
@@ -121,20 +141,17 @@ class TRowConverter {
  private:
   // Fills results_ and status_ for a row of the header's width.
   void ConvertRow(std::size_t line, TChunk& chunk) {
-    TFieldTexts texts;
-    for (std::size_t f = 0; f < kFieldCount; ++f) {
-      int column = sources_.Column[f];
-      // A default is DefaultFieldText's own text, which tells it from the same text typed.
-      texts[f] = column >= 0             ? cells_[static_cast<std::size_t>(column)]
-                 : sources_.Defaulted[f] ? DefaultFieldText(static_cast<TField>(f))
-                                         : std::string_view(sources_.Text[f]);
-    }
+    // In place: the texts are a few hundred bytes, copied per row they would show.
+    TFieldTexts& texts = texts_;
+    texts[kTo] = fixedTexts_[kTo];  // a result column may have named its own
+    for (const TColumnField& field : columnFields_) texts[field.Field] = cells_[field.Column];
     status_.clear();
     for (std::size_t k = 0; k < sources_.Results.size(); ++k) {
       const TResultColumn& column = sources_.Results[k];
-      if (!column.MeasureText.empty())
-        texts[static_cast<std::size_t>(TField::To)] = column.MeasureText;
-      TFieldConversion conversion = cli::Convert(texts, decimalSeparator_, stepPolicy_);
+      SetResultMeasure(texts, k);
+      TFieldConversion conversion = k < prepared_.size() && prepared_[k]
+                                        ? prepared_[k]->Convert(texts, decimalSeparator_)
+                                        : cli::Convert(texts, decimalSeparator_, stepPolicy_);
       if (!conversion.Errors.empty()) {  // the same for every output measure
         ReportBadRow(line, conversion, chunk);
         return;
@@ -158,6 +175,12 @@ class TRowConverter {
       }
     }
     if (status_.empty()) status_ = kStatusOk;
+  }
+
+  // Gives texts the output measure of result column k, when the column names one.
+  void SetResultMeasure(TFieldTexts& texts, std::size_t k) const {
+    const TResultColumn& column = sources_.Results[k];
+    if (!column.MeasureText.empty()) texts[kTo] = column.MeasureText;
   }
 
   // The uncertainty cells of result column k, for a row of the reference model.
@@ -191,6 +214,19 @@ class TRowConverter {
   std::string_view decimalSeparator_;
   calc::TStepPolicy stepPolicy_;
   std::vector<std::string_view> cells_;
+  static constexpr std::size_t kTo = static_cast<std::size_t>(TField::To);
+  // The texts of the fields that no column gives (empty for the others), the same every row,
+  // and the row's texts: those with the column fields and the output measure set per row.
+  TFieldTexts fixedTexts_;
+  TFieldTexts texts_;
+  struct TColumnField {
+    std::size_t Field;   // index by TField
+    std::size_t Column;  // its cell in the row
+  };
+  std::vector<TColumnField> columnFields_;
+  // Per result column, for a batch of the reference model only: the fixed fields read once
+  // (nothing where a column gives more than numbers, or a fixed field does not read).
+  std::vector<std::optional<TPreparedReference>> prepared_;
   std::optional<uncertainty::TConversionUncertainties> uncertainties_;  // when asked for
   std::vector<std::string> results_;                                    // one per result column
   // The uncertainty columns' cells after each result column (none when not asked for).

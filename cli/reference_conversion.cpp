@@ -4,6 +4,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <optional>
 
 #include "calc/parse_decimal.h"
@@ -17,12 +18,46 @@ namespace ref = humix::reference;
 
 constexpr std::string_view kDefaultFormulation = "hardy";
 
+// The commonest form of a batch's numbers, "-12.34" or "56": an optional "-", digits, and one
+// "." or "," with digits after it, at most 15 digits in all; nothing for any other text. Read
+// as the integer of all its digits divided by the power of ten of its decimals: both are exact
+// doubles (below 2^53 and 10^22), so the one division rounds correctly, the same double as
+// from_chars gives (Clinger's fast path, "How to read floating point numbers accurately",
+// PLDI 1990), in a fraction of its time.
+std::optional<double> ShortDecimal(std::string_view text) {
+  constexpr int kMostDigits = 15;  // 10^15 < 2^53: every such integer is an exact double
+  constexpr double kPowersOfTen[kMostDigits + 1] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                    1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+  std::size_t i = 0;
+  const bool negative = !text.empty() && text[0] == '-';
+  if (negative) ++i;
+  std::uint64_t digits = 0;
+  int count = 0;
+  int decimals = -1;  // none yet: no separator seen
+  for (; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c >= '0' && c <= '9') {
+      if (++count > kMostDigits) return std::nullopt;
+      digits = digits * 10 + static_cast<std::uint64_t>(c - '0');
+      if (decimals >= 0) ++decimals;
+    } else if ((c == '.' || c == ',') && decimals < 0 && count > 0) {
+      decimals = 0;
+    } else {
+      return std::nullopt;
+    }
+  }
+  if (count == 0 || decimals == 0) return std::nullopt;  // no digits, or none after the separator
+  const double value = static_cast<double>(digits) / kPowersOfTen[decimals < 0 ? 0 : decimals];
+  return negative ? -value : value;
+}
+
 // The common form of a number, read quickly: spaces around it, an optional "-", digits with one
 // "." or "," and an optional exponent with its digits, a finite double; correctly rounded to
 // double. Nothing for any other text, which calc::TryParseDecimal then reads (or refuses) as
 // the classic model does.
 std::optional<double> PlainNumber(std::string_view text) {
   text = TrimSpaces(text);
+  if (auto decimal = ShortDecimal(text)) return decimal;
   constexpr std::size_t kLongest = 48;
   if (text.empty() || text.size() > kLongest) return std::nullopt;
   const char first = text[0] == '-' && text.size() > 1 ? text[1] : text[0];
@@ -34,6 +69,13 @@ std::optional<double> PlainNumber(std::string_view text) {
   auto [stop, error] = std::from_chars(buffer, end, value, std::chars_format::general);
   if (error != std::errc{} || stop != end || !std::isfinite(value)) return std::nullopt;
   return value;
+}
+
+// Any other text of a number, as the classic model reads it: a finite double, or nothing.
+std::optional<double> OtherNumber(std::string_view text) {
+  auto number = calc::TryParseDecimal(text, ".");
+  if (!number || !std::isfinite(static_cast<double>(*number))) return std::nullopt;
+  return static_cast<double>(*number);
 }
 
 // Same characters, compared in place: the texts here are a few bytes long.
@@ -90,12 +132,9 @@ class TReferenceReader {
       memo.Keep(text, *quick);
       return quick;
     }
-    auto number = calc::TryParseDecimal(Text(field), ".");
-    if (!number || !std::isfinite(static_cast<double>(*number))) {
-      Fail(field, NotANumberMessage(Text(field)));
-      return std::nullopt;
-    }
-    return static_cast<double>(*number);
+    auto number = OtherNumber(text);
+    if (!number) Fail(field, NotANumberMessage(text));
+    return number;
   }
 
   std::optional<ref::TPressureUnit> PressureUnit(TField field) {
@@ -268,8 +307,13 @@ struct TChoiceMemo {
 
 }  // namespace
 
-std::optional<TReferenceRequest> ReadReferenceFields(const TFieldTexts& texts,
-                                                     std::vector<TFieldError>& errors) {
+std::optional<double> ReadReferenceNumber(std::string_view text) {
+  if (auto quick = PlainNumber(text)) return quick;
+  return OtherNumber(text);
+}
+
+std::optional<TReferenceRequest> ReadTypedReferenceFields(const TFieldTexts& texts,
+                                                          std::vector<TFieldError>& errors) {
   const std::size_t before = errors.size();
   TReferenceReader reader(texts, errors);
   thread_local TChoiceMemo memo;
@@ -294,7 +338,10 @@ std::optional<TReferenceRequest> ReadReferenceFields(const TFieldTexts& texts,
   request.TOut = *tOut;
   request.PIn = *pIn;
   request.POut = *pOut;
+  return request;
+}
 
+void SetReferenceSi(TReferenceRequest& request, const TFieldTexts& texts) {
   request.ValueSi = request.Value;
   if (ref::IsTemperatureMeasure(request.From)) {
     request.ValueSi = ref::ToKelvin(request.Value, request.TemperatureUnit);
@@ -314,6 +361,12 @@ std::optional<TReferenceRequest> ReadReferenceFields(const TFieldTexts& texts,
                 ref::ToPascals(request.PIn, request.PInUnit)};
   request.Out = {ref::ToKelvin(request.TOut, request.TemperatureUnit),
                  ref::ToPascals(request.POut, request.POutUnit)};
+}
+
+std::optional<TReferenceRequest> ReadReferenceFields(const TFieldTexts& texts,
+                                                     std::vector<TFieldError>& errors) {
+  std::optional<TReferenceRequest> request = ReadTypedReferenceFields(texts, errors);
+  if (request) SetReferenceSi(*request, texts);
   return request;
 }
 
@@ -328,20 +381,30 @@ double ShownValue(const TReferenceRequest& request, double valueSi) {
 }
 
 TFieldConversion ConvertReference(const TFieldTexts& texts, std::string_view decimalSeparator) {
+  std::vector<TFieldError> errors;
+  const std::optional<TReferenceRequest> request = ReadReferenceFields(texts, errors);
+  if (!request) {
+    TFieldConversion conversion;
+    conversion.Errors = std::move(errors);
+    return conversion;
+  }
+  return ConvertReferenceRequest(*request, decimalSeparator);
+}
+
+TFieldConversion ConvertReferenceRequest(const TReferenceRequest& request,
+                                         std::string_view decimalSeparator) {
   TFieldConversion conversion;
-  const std::optional<TReferenceRequest> request = ReadReferenceFields(texts, conversion.Errors);
-  if (!request) return conversion;
-  const ref::TResult result = ref::Convert(request->From, request->ValueSi, request->In,
-                                           request->To, request->Out, request->Model);
+  const ref::TResult result = ref::Convert(request.From, request.ValueSi, request.In, request.To,
+                                           request.Out, request.Model);
   if (!result.Ok) {
     conversion.Outcome = {calc::TOutcomeStatus::osFailure, 0};
     conversion.Status = "error(" + result.Error + ")";
     conversion.Message = "error: " + result.Error;
     return conversion;
   }
-  const double output = ShownValue(*request, result.Value);
+  const double output = ShownValue(request, result.Value);
   conversion.Outcome = {calc::TOutcomeStatus::osNumber, static_cast<long double>(output)};
-  conversion.Result = SignificantText(output, request->Digits,
+  conversion.Result = SignificantText(output, request.Digits,
                                       decimalSeparator.empty() ? '.' : decimalSeparator.front());
   conversion.Status = WarningsStatus(result.Warnings, conversion.Message);
   return conversion;

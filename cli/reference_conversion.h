@@ -40,6 +40,24 @@ struct TReferenceRequest {
 std::optional<TReferenceRequest> ReadReferenceFields(const TFieldTexts& texts,
                                                      std::vector<TFieldError>& errors);
 
+// The two halves of ReadReferenceFields. ReadTypedReferenceFields reads the fields as typed
+// (Value, the temperatures and the pressures in their own units; ValueSi, In and Out unset);
+// SetReferenceSi then fills ValueSi, In and Out from them, a temperature whose text in texts is
+// its default (IsDefaultText) read as 20 °C whatever --t-unit says. SetReferenceSi must see
+// each typed request once: it rewrites a defaulted temperature in --t-unit.
+std::optional<TReferenceRequest> ReadTypedReferenceFields(const TFieldTexts& texts,
+                                                          std::vector<TFieldError>& errors);
+void SetReferenceSi(TReferenceRequest& request, const TFieldTexts& texts);
+
+// A number field's text as ReadReferenceFields reads it: a finite double, or nothing (the
+// message is then NotANumberMessage(text)).
+std::optional<double> ReadReferenceNumber(std::string_view text);
+
+// The conversion of a request that read (the second half of ConvertReference): Outcome, Result,
+// Status and Message as ConvertReference describes them; Errors empty.
+TFieldConversion ConvertReferenceRequest(const TReferenceRequest& request,
+                                         std::string_view decimalSeparator);
+
 // A value of the output measure in SI (as reference::Convert gives it) in the unit the request
 // shows it in: --t-unit for a temperature measure, --pv-unit for the partial pressure.
 double ShownValue(const TReferenceRequest& request, double valueSi);

@@ -1,0 +1,71 @@
+#include "cli/prepared_reference.h"
+
+#include <utility>
+#include <vector>
+
+namespace humix::cli {
+namespace {
+
+// The fields that may change from row to row, in field order, and where each goes in a
+// request as typed.
+constexpr std::pair<TField, double TReferenceRequest::*> kRowNumbers[] = {
+    {TField::Value, &TReferenceRequest::Value}, {TField::TIn, &TReferenceRequest::TIn},
+    {TField::TOut, &TReferenceRequest::TOut},   {TField::PIn, &TReferenceRequest::PIn},
+    {TField::POut, &TReferenceRequest::POut},
+};
+
+double TReferenceRequest::*NumberSlot(TField field) {
+  for (const auto& [number, slot] : kRowNumbers) {
+    if (number == field) return slot;
+  }
+  return nullptr;
+}
+
+// A text that every number field reads, standing in for the column fields while the fixed
+// ones are read.
+constexpr std::string_view kPlaceholderNumber = "0";
+
+}  // namespace
+
+std::optional<TPreparedReference> TPreparedReference::Prepare(const TFieldTexts& texts,
+                                                              const TColumnFields& fromColumn) {
+  TPreparedReference prepared;
+  TFieldTexts fixed = texts;
+  for (std::size_t f = 0; f < kFieldCount; ++f) {
+    if (!fromColumn[f]) continue;
+    const auto field = static_cast<TField>(f);
+    double TReferenceRequest::*slot = NumberSlot(field);
+    if (slot == nullptr) return std::nullopt;
+    fixed[f] = kPlaceholderNumber;
+    prepared.columns_[prepared.columnCount_++] = {field, slot};  // f rises: field order
+  }
+  std::vector<TFieldError> errors;
+  std::optional<TReferenceRequest> typed = ReadTypedReferenceFields(fixed, errors);
+  if (!typed) return std::nullopt;
+  prepared.typed_ = *typed;
+  return prepared;
+}
+
+TFieldConversion TPreparedReference::Convert(const TFieldTexts& texts,
+                                             std::string_view decimalSeparator) const {
+  TReferenceRequest request = typed_;
+  std::vector<TFieldError> errors;
+  for (std::size_t i = 0; i < columnCount_; ++i) {
+    const TRowNumber& column = columns_[i];
+    const std::string_view text = texts[static_cast<std::size_t>(column.Field)];
+    if (const std::optional<double> number = ReadReferenceNumber(text)) {
+      request.*column.Slot = *number;
+    } else {
+      errors.push_back({column.Field, NotANumberMessage(text)});
+    }
+  }
+  if (!errors.empty()) {
+    TFieldConversion conversion;
+    conversion.Errors = std::move(errors);
+    return conversion;
+  }
+  SetReferenceSi(request, texts);
+  return ConvertReferenceRequest(request, decimalSeparator);
+}
+
+}  // namespace humix::cli
