@@ -114,6 +114,37 @@ INSTANTIATE_TEST_SUITE_P(
                   {"humix-convert: line 2, column gas: 'xenon' is not a gas",
                    "humix-convert: line 3, column digits: '0' is not a number of significant "
                    "digits from 1 to 17"}},
+        // The fixed fields read once for the whole batch: a defaulted temperature is 20 °C
+        // in kelvin too, on every row; the bad cells of a row named in field order, once for
+        // both output measures; an option that the reference model refuses named on each row.
+        TBatchRow{"DefaultTemperaturesInKelvinOnEveryRow",
+                  Reference({"--from", "rh-water", "--to", "dew-point", "--t-unit", "k"}),
+                  "value\n50\n50\n",
+                  "value,result,status\n50,282.426,ok\n50,282.426,ok\n",
+                  0,
+                  {}},
+        TBatchRow{"BadNumberCellsOncePerRow",
+                  Reference({"--from", "rh-water", "--to", "dew-point,ppmv", "--p-in", "1013.25",
+                             "--p-in-unit", "hPa"}),
+                  "value,t-in\nx,y\n50,abc\n50,20\n",
+                  "value,t-in,dew-point,ppmv,status\n"
+                  "x,y,,,bad-row\n"
+                  "50,abc,,,bad-row\n"
+                  "50,20,9.27562,11589.4,ok\n",
+                  1,
+                  {"humix-convert: line 2, column value: 'x' is not a valid floating point value\n"
+                   "humix-convert: line 2, column t-in: 'y' is not a valid floating point value\n"
+                   "humix-convert: line 3, column t-in: 'abc' is not a valid floating point "
+                   "value\n"}},
+        TBatchRow{"OptionThatOnlyTheClassicModelReadsOnEveryRow",
+                  Reference({"--from", "rh-water", "--to", "4"}),
+                  "value\n50\n60\n",
+                  "value,result,status\n50,,bad-row\n60,,bad-row\n",
+                  1,
+                  {"humix-convert: line 2, option --to: '4' is not a measure of the reference "
+                   "model",
+                   "humix-convert: line 3, option --to: '4' is not a measure of the reference "
+                   "model"}},
         TBatchRow{"BadReferenceOptionBeforeAnyRow",
                   Reference({"--from", "rh", "--value", "50", "--to", "ppmv", "--bulb", "dry"}),
                   "t-in\n20\n",
