@@ -26,8 +26,8 @@ constexpr std::string_view kDefaultFormulation = "hardy";
 // PLDI 1990), in a fraction of its time.
 std::optional<double> ShortDecimal(std::string_view text) {
   constexpr int kMostDigits = 15;  // 10^15 < 2^53: every such integer is an exact double
-  constexpr double kPowersOfTen[kMostDigits + 1] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                                    1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+  static constexpr double kPowersOfTen[kMostDigits + 1] = {
+      1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
   std::size_t i = 0;
   const bool negative = !text.empty() && text[0] == '-';
   if (negative) ++i;
@@ -216,12 +216,77 @@ bool UsesReferenceModel(const TFieldTexts& texts) {
   return ParseModel(texts[static_cast<std::size_t>(TField::Model)]).value_or(false);
 }
 
+namespace {
+
+// The text that to_chars gives value in its general form with digits significant digits (as
+// printf's %.*g), for the common case only, in a fraction of its time: |value| from 1 to
+// 10^digits (the fixed form, no exponent) and digits at most 15; nothing otherwise, and
+// nothing where the rounding is too close to call.
+//
+// Why it is exact: with 10^x <= |value| < 10^(x+1) (compared with exact powers of ten), the
+// digits are the integer nearest y = |value| 10^(digits-1-x). The power of ten is exact, so y
+// is |value| 10^(...) rounded once, within 2^-53 y of the true product; whenever the fraction of
+// y lies farther than 2^-40 y from one half, the nearest integer of y is that of the true
+// product, which to_chars rounds to. Closer than that (about one value in 10^6 at six digits),
+// to_chars decides.
+std::optional<std::string> FixedSignificantText(double value, int digits) {
+  constexpr int kMostDigits = 15;
+  static constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                            1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+  const double magnitude = std::fabs(value);
+  if (digits < 1 || digits > kMostDigits || !(magnitude >= 1) ||
+      !(magnitude < kPowersOfTen[digits])) {
+    return std::nullopt;
+  }
+  int exponent = 0;  // 10^exponent <= magnitude < 10^(exponent + 1)
+  while (magnitude >= kPowersOfTen[exponent + 1]) ++exponent;
+  const int scale = digits - 1 - exponent;  // from 0 (exponent < digits) to digits - 1
+  const double y = magnitude * kPowersOfTen[scale];
+  const double whole = std::floor(y);
+  const double fraction = y - whole;     // exact: a double's fraction is a double
+  constexpr double kTooClose = 0x1p-40;  // relative to y: 2^13 times the product's rounding
+  if (std::fabs(fraction - 0.5) <= y * kTooClose) return std::nullopt;
+  auto integer = static_cast<std::uint64_t>(whole) + (fraction > 0.5 ? 1 : 0);
+  int decimals = scale;
+  if (integer == static_cast<std::uint64_t>(kPowersOfTen[digits])) {
+    // Rounded up to the next power of ten: one digit more before the point, one fewer after.
+    if (exponent + 1 >= digits) return std::nullopt;  // the scientific form
+    integer /= 10;
+    --decimals;
+  }
+  // The integer's digits, the point before the last decimals, trailing zeros of the fraction
+  // dropped (and the point with them), as %g does.
+  char buffer[kMostDigits + 3];
+  char* end = std::to_chars(buffer, buffer + sizeof buffer, integer).ptr;
+  while (decimals > 0 && end[-1] == '0') {
+    --end;
+    --decimals;
+  }
+  std::string text;
+  text.reserve(static_cast<std::size_t>(end - buffer) + 2);
+  if (value < 0) text += '-';
+  const std::size_t wholeDigits = static_cast<std::size_t>(end - buffer - decimals);
+  text.append(buffer, wholeDigits);
+  if (decimals > 0) {
+    text += '.';
+    text.append(buffer + wholeDigits, static_cast<std::size_t>(decimals));
+  }
+  return text;
+}
+
+}  // namespace
+
 std::string SignificantText(double value, int digits, char decimalSeparator) {
   if (value == 0) value = 0;  // no "-0"
-  char buffer[64];
-  auto [end, error] =
-      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, digits);
-  std::string text(buffer, error == std::errc{} ? end : buffer);
+  std::string text;
+  if (std::optional<std::string> fixed = FixedSignificantText(value, digits)) {
+    text = std::move(*fixed);
+  } else {
+    char buffer[64];
+    auto [end, error] =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, digits);
+    text.assign(buffer, error == std::errc{} ? end : buffer);
+  }
   for (char& c : text) {
     if (c == '.') c = decimalSeparator;
   }
@@ -308,6 +373,8 @@ struct TChoiceMemo {
 }  // namespace
 
 std::optional<double> ReadReferenceNumber(std::string_view text) {
+  // A cell without spaces first: most of a batch's cells.
+  if (auto decimal = ShortDecimal(text)) return decimal;
   if (auto quick = PlainNumber(text)) return quick;
   return OtherNumber(text);
 }
