@@ -13,6 +13,14 @@
 
 namespace humix::reference {
 
+// t held in [lowK, highK] (lowK < highK), a NaN at lowK: what std::fmin(std::fmax(t, lowK),
+// highK) gives, without the two library calls that they are at -O2 (every evaluation of the
+// searches asks).
+inline double HeldInFitRange(double t, double lowK, double highK) {
+  if (!(t >= lowK)) return lowK;
+  return t > highK ? highK : t;
+}
+
 // f(p, t) e_s(t) (1 + SaturationRel) (1 + EnhancementRel), Pa: the partial pressure of water
 // vapour in the carrier gas at saturation over water or ice, at temperature t (K) and total
 // pressure p (Pa).
@@ -25,7 +33,7 @@ T EffectiveSaturation(const TModel& model, const TModelDeltas<T>& deltas, bool o
   const T es = saturation(t);
   double lowK = 0, highK = 0;
   EnhancementFitRange(model.Enhancement, overIce, Value(t), lowK, highK);
-  const double held = std::fmin(std::fmax(Value(t), lowK), highK);
+  const double held = HeldInFitRange(Value(t), lowK, highK);
   const T f = held == Value(t)
                   ? EnhancementFactor(model.Enhancement, overIce, t, p, es)
                   : EnhancementFactor(model.Enhancement, overIce, T(held), p, saturation(T(held)));
@@ -47,7 +55,7 @@ T LnEnhancedSaturation(const TModel& model, bool overIce, const T& t, const T& p
   if (model.Enhancement == TEnhancement::reNone) return lnEs;
   double lowK = 0, highK = 0;
   EnhancementFitRange(model.Enhancement, overIce, Value(t), lowK, highK);
-  const double held = std::fmin(std::fmax(Value(t), lowK), highK);
+  const double held = HeldInFitRange(Value(t), lowK, highK);
   if (held == Value(t))
     return lnEs + LnEnhancementFactor(model.Enhancement, overIce, t, p, exp(lnEs));
   const T heldT(held);
