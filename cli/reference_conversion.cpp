@@ -23,8 +23,10 @@ constexpr std::string_view kDefaultFormulation = "hardy";
 // as the integer of all its digits divided by the power of ten of its decimals: both are exact
 // doubles (below 2^53 and 10^22), so the one division rounds correctly, the same double as
 // from_chars gives (Clinger's fast path, "How to read floating point numbers accurately",
-// PLDI 1990), in a fraction of its time.
-std::optional<double> ShortDecimal(std::string_view text) {
+// PLDI 1990), in a fraction of its time. The double goes out through value, not in an optional:
+// GCC 12 passes an optional<double> on through two stores and one wider load, a stalled store
+// forwarding on every call.
+bool ShortDecimal(std::string_view text, double& value) {
   constexpr int kMostDigits = 15;  // 10^15 < 2^53: every such integer is an exact double
   static constexpr double kPowersOfTen[kMostDigits + 1] = {
       1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
@@ -37,18 +39,19 @@ std::optional<double> ShortDecimal(std::string_view text) {
   for (; i < text.size(); ++i) {
     const char c = text[i];
     if (c >= '0' && c <= '9') {
-      if (++count > kMostDigits) return std::nullopt;
+      if (++count > kMostDigits) return false;
       digits = digits * 10 + static_cast<std::uint64_t>(c - '0');
       if (decimals >= 0) ++decimals;
     } else if ((c == '.' || c == ',') && decimals < 0 && count > 0) {
       decimals = 0;
     } else {
-      return std::nullopt;
+      return false;
     }
   }
-  if (count == 0 || decimals == 0) return std::nullopt;  // no digits, or none after the separator
-  const double value = static_cast<double>(digits) / kPowersOfTen[decimals < 0 ? 0 : decimals];
-  return negative ? -value : value;
+  if (count == 0 || decimals == 0) return false;  // no digits, or none after the separator
+  value = static_cast<double>(digits) / kPowersOfTen[decimals < 0 ? 0 : decimals];
+  if (negative) value = -value;
+  return true;
 }
 
 // The common form of a number, read quickly: spaces around it, an optional "-", digits with one
@@ -57,7 +60,7 @@ std::optional<double> ShortDecimal(std::string_view text) {
 // the classic model does.
 std::optional<double> PlainNumber(std::string_view text) {
   text = TrimSpaces(text);
-  if (auto decimal = ShortDecimal(text)) return decimal;
+  if (double decimal = 0; ShortDecimal(text, decimal)) return decimal;
   constexpr std::size_t kLongest = 48;
   if (text.empty() || text.size() > kLongest) return std::nullopt;
   const char first = text[0] == '-' && text.size() > 1 ? text[1] : text[0];
@@ -218,10 +221,12 @@ bool UsesReferenceModel(const TFieldTexts& texts) {
 
 namespace {
 
-// The text that to_chars gives value in its general form with digits significant digits (as
-// printf's %.*g), for the common case only, in a fraction of its time: |value| from 1 to
-// 10^digits (the fixed form, no exponent) and digits at most 15; nothing otherwise, and
-// nothing where the rounding is too close to call.
+constexpr std::size_t kSignificantTextSize = 64;  // bytes for any result text
+
+// Writes into text what to_chars gives value in its general form with digits significant digits
+// (as printf's %.*g) and returns its length, for the common case only, in a fraction of its
+// time: |value| from 1 to 10^digits (the fixed form, no exponent) and digits at most 15. Writes
+// nothing and returns 0 otherwise, and where the rounding is too close to call.
 //
 // Why it is exact: with 10^x <= |value| < 10^(x+1) (compared with exact powers of ten), the
 // digits are the integer nearest y = |value| 10^(digits-1-x). The power of ten is exact, so y
@@ -229,14 +234,14 @@ namespace {
 // y lies farther than 2^-40 y from one half, the nearest integer of y is that of the true
 // product, which to_chars rounds to. Closer than that (about one value in 10^6 at six digits),
 // to_chars decides.
-std::optional<std::string> FixedSignificantText(double value, int digits) {
+std::size_t FixedSignificantText(double value, int digits, char (&text)[kSignificantTextSize]) {
   constexpr int kMostDigits = 15;
   static constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                             1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
   const double magnitude = std::fabs(value);
   if (digits < 1 || digits > kMostDigits || !(magnitude >= 1) ||
       !(magnitude < kPowersOfTen[digits])) {
-    return std::nullopt;
+    return 0;
   }
   int exponent = 0;  // 10^exponent <= magnitude < 10^(exponent + 1)
   while (magnitude >= kPowersOfTen[exponent + 1]) ++exponent;
@@ -245,52 +250,49 @@ std::optional<std::string> FixedSignificantText(double value, int digits) {
   const double whole = std::floor(y);
   const double fraction = y - whole;     // exact: a double's fraction is a double
   constexpr double kTooClose = 0x1p-40;  // relative to y: 2^13 times the product's rounding
-  if (std::fabs(fraction - 0.5) <= y * kTooClose) return std::nullopt;
+  if (std::fabs(fraction - 0.5) <= y * kTooClose) return 0;
   auto integer = static_cast<std::uint64_t>(whole) + (fraction > 0.5 ? 1 : 0);
   int decimals = scale;
   if (integer == static_cast<std::uint64_t>(kPowersOfTen[digits])) {
     // Rounded up to the next power of ten: one digit more before the point, one fewer after.
-    if (exponent + 1 >= digits) return std::nullopt;  // the scientific form
+    if (exponent + 1 >= digits) return 0;  // the scientific form
     integer /= 10;
     --decimals;
   }
   // The integer's digits, the point before the last decimals, trailing zeros of the fraction
   // dropped (and the point with them), as %g does.
-  char buffer[kMostDigits + 3];
-  char* end = std::to_chars(buffer, buffer + sizeof buffer, integer).ptr;
+  char digitsText[kMostDigits + 1];
+  char* end = std::to_chars(digitsText, digitsText + sizeof digitsText, integer).ptr;
   while (decimals > 0 && end[-1] == '0') {
     --end;
     --decimals;
   }
-  std::string text;
-  text.reserve(static_cast<std::size_t>(end - buffer) + 2);
-  if (value < 0) text += '-';
-  const std::size_t wholeDigits = static_cast<std::size_t>(end - buffer - decimals);
-  text.append(buffer, wholeDigits);
+  char* to = text;
+  if (value < 0) *to++ = '-';
+  const char* point = end - decimals;
+  to = std::copy(static_cast<const char*>(digitsText), point, to);
   if (decimals > 0) {
-    text += '.';
-    text.append(buffer + wholeDigits, static_cast<std::size_t>(decimals));
+    *to++ = '.';
+    to = std::copy(point, static_cast<const char*>(end), to);
   }
-  return text;
+  return static_cast<std::size_t>(to - text);
 }
 
 }  // namespace
 
 std::string SignificantText(double value, int digits, char decimalSeparator) {
   if (value == 0) value = 0;  // no "-0"
-  std::string text;
-  if (std::optional<std::string> fixed = FixedSignificantText(value, digits)) {
-    text = std::move(*fixed);
-  } else {
-    char buffer[64];
+  char buffer[kSignificantTextSize];
+  std::size_t size = FixedSignificantText(value, digits, buffer);
+  if (size == 0) {
     auto [end, error] =
         std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, digits);
-    text.assign(buffer, error == std::errc{} ? end : buffer);
+    size = error == std::errc{} ? static_cast<std::size_t>(end - buffer) : 0;
   }
-  for (char& c : text) {
-    if (c == '.') c = decimalSeparator;
+  for (std::size_t i = 0; i < size; ++i) {
+    if (buffer[i] == '.') buffer[i] = decimalSeparator;
   }
-  return text;
+  return std::string(buffer, size);
 }
 
 namespace {
@@ -374,7 +376,7 @@ struct TChoiceMemo {
 
 std::optional<double> ReadReferenceNumber(std::string_view text) {
   // A cell without spaces first: most of a batch's cells.
-  if (auto decimal = ShortDecimal(text)) return decimal;
+  if (double decimal = 0; ShortDecimal(text, decimal)) return decimal;
   if (auto quick = PlainNumber(text)) return quick;
   return OtherNumber(text);
 }
