@@ -53,9 +53,7 @@ TFieldConversion TPreparedReference::Convert(const TFieldTexts& texts,
   for (std::size_t i = 0; i < columnCount_; ++i) {
     const TRowNumber& column = columns_[i];
     const std::string_view text = texts[static_cast<std::size_t>(column.Field)];
-    if (const std::optional<double> number = ReadReferenceNumber(text)) {
-      request.*column.Slot = *number;
-    } else {
+    if (!ReadReferenceNumber(text, request.*column.Slot)) {
       errors.push_back({column.Field, NotANumberMessage(text)});
     }
   }

@@ -374,11 +374,13 @@ struct TChoiceMemo {
 
 }  // namespace
 
-std::optional<double> ReadReferenceNumber(std::string_view text) {
+bool ReadReferenceNumber(std::string_view text, double& value) {
   // A cell without spaces first: most of a batch's cells.
-  if (double decimal = 0; ShortDecimal(text, decimal)) return decimal;
-  if (auto quick = PlainNumber(text)) return quick;
-  return OtherNumber(text);
+  if (ShortDecimal(text, value)) return true;
+  std::optional<double> number = PlainNumber(text);
+  if (!number) number = OtherNumber(text);
+  if (number) value = *number;
+  return number.has_value();
 }
 
 std::optional<TReferenceRequest> ReadTypedReferenceFields(const TFieldTexts& texts,

@@ -49,9 +49,11 @@ std::optional<TReferenceRequest> ReadTypedReferenceFields(const TFieldTexts& tex
                                                           std::vector<TFieldError>& errors);
 void SetReferenceSi(TReferenceRequest& request, const TFieldTexts& texts);
 
-// A number field's text as ReadReferenceFields reads it: a finite double, or nothing (the
-// message is then NotANumberMessage(text)).
-std::optional<double> ReadReferenceNumber(std::string_view text);
+// A number field's text as ReadReferenceFields reads it: true with the finite double in value,
+// or false (the message is then NotANumberMessage(text)). Not an optional: GCC 12 hands an
+// optional<double> back through a byte stored and a word loaded, a stalled store forwarding on
+// every cell.
+bool ReadReferenceNumber(std::string_view text, double& value);
 
 // The conversion of a request that read (the second half of ConvertReference): Outcome, Result,
 // Status and Message as ConvertReference describes them; Errors empty.

@@ -173,11 +173,11 @@ void PrintTo(const TNumberCase& c, std::ostream* out) {
 class ReferenceNumber : public ::testing::TestWithParam<TNumberCase> {};
 
 TEST_P(ReferenceNumber, ReadsAsFromChars) {
-  const std::optional<double> number = ReadReferenceNumber(GetParam().Text);
-  ASSERT_EQ(number.has_value(), GetParam().Value.has_value());
-  if (number) {
-    EXPECT_EQ(*number, *GetParam().Value);
-    EXPECT_EQ(std::signbit(*number), std::signbit(*GetParam().Value));
+  double number = 0;
+  ASSERT_EQ(ReadReferenceNumber(GetParam().Text, number), GetParam().Value.has_value());
+  if (GetParam().Value) {
+    EXPECT_EQ(number, *GetParam().Value);
+    EXPECT_EQ(std::signbit(number), std::signbit(*GetParam().Value));
   }
 }
 
@@ -212,10 +212,10 @@ TEST(ReferenceNumberDecimals, ReadAsFromCharsAtEveryLength) {
           text += static_cast<char>('0' + random() % 10);
         }
         const std::optional<double> expected = FromChars(text);
-        const std::optional<double> number = ReadReferenceNumber(text);
+        double number = 0;
         ASSERT_TRUE(expected.has_value()) << text;
-        ASSERT_TRUE(number.has_value()) << text;
-        ASSERT_EQ(*number, *expected) << text;
+        ASSERT_TRUE(ReadReferenceNumber(text, number)) << text;
+        ASSERT_EQ(number, *expected) << text;
       }
     }
   }
