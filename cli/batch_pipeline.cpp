@@ -114,8 +114,9 @@ class TRowConverter {
       for (std::vector<std::string>& cells : uncertaintyCells_) {
         for (std::string& cell : cells) cell.clear();
       }
-      status_ = kStatusBadRow;
+      status_.clear();
       if (cells_.size() != sources_.HeaderWidth) {
+        status_ = kStatusBadRow;
         chunk.Messages += "humix-convert: line " + std::to_string(row.Line) + ": " +
                           std::to_string(cells_.size()) + " cells where the header has " +
                           std::to_string(sources_.HeaderWidth) + "\n";
@@ -128,7 +129,9 @@ class TRowConverter {
         cells_.emplace_back(results_[k]);
         for (const std::string& cell : uncertaintyCells_[k]) cells_.emplace_back(cell);
       }
-      if (!settings_.ResultTexts) cells_.emplace_back(status_);
+      if (!settings_.ResultTexts) {
+        cells_.emplace_back(status_.empty() ? kStatusOk : std::string_view(status_));
+      }
       AppendCsvRecord(chunk.Output, cells_, settings_.Delimiter);
       ++converted.Rows;
       converted.OutputSize = chunk.Output.size();
@@ -139,13 +142,12 @@ class TRowConverter {
   }
 
  private:
-  // Fills results_ and status_ for a row of the header's width.
+  // Fills results_ and status_ (empty status_: every output ok) for a row of the header's width.
   void ConvertRow(std::size_t line, TChunk& chunk) {
     // In place: the texts are a few hundred bytes, copied per row they would show.
     TFieldTexts& texts = texts_;
     texts[kTo] = fixedTexts_[kTo];  // a result column may have named its own
     for (const TColumnField& field : columnFields_) texts[field.Field] = cells_[field.Column];
-    status_.clear();
     for (std::size_t k = 0; k < sources_.Results.size(); ++k) {
       const TResultColumn& column = sources_.Results[k];
       SetResultMeasure(texts, k);
@@ -174,7 +176,6 @@ class TRowConverter {
         status_ += column.Name;
       }
     }
-    if (status_.empty()) status_ = kStatusOk;
   }
 
   // Gives texts the output measure of result column k, when the column names one.
@@ -231,7 +232,9 @@ class TRowConverter {
   std::vector<std::string> results_;                                    // one per result column
   // The uncertainty columns' cells after each result column (none when not asked for).
   std::vector<std::vector<std::string>> uncertaintyCells_;
-  std::string status_;  // the row's status cell; kStatusBadRow for a row that did not read
+  // The row's status cell, empty for "ok" (no copy of it per row); kStatusBadRow for a row that
+  // did not read.
+  std::string status_;
 };
 
 // Reading on the calling thread, converting on the workers, writing in input order on a
