@@ -32,7 +32,10 @@ void CheckSaturation(const T& x, const TStateT<T>& state, const TModel& model,
   const bool ice = tK < kIcePointK;
   const TRange domain = ice ? IceDomain(model.Formulation) : WaterDomain(model.Formulation);
   if (!domain.Contains(tK)) return;
-  const double xs = Value(SaturationMoleFraction(model, deltas, ice, state));
+  // The warning needs the value only: computed in double, whatever number type T carries.
+  const TStateT<double> plain{tK, Value(state.PressurePa)};
+  const TModelDeltas<double> plainDeltas{Value(deltas.SaturationRel), Value(deltas.EnhancementRel)};
+  const double xs = SaturationMoleFraction(model, plainDeltas, ice, plain);
   if (Value(x) > xs * (1.0 + 1e-12)) {
     warnings |= static_cast<std::uint8_t>(TWarning::rwSupersaturated);
   }

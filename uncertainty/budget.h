@@ -113,13 +113,16 @@ TBudget PropagateUncertainty(const Model& model, std::span<const TUncertainInput
 
 // The same budget from one evaluation of the model in TGradient<N>, which carries every partial
 // derivative at once: one lane for each input with U > 0, in order, so N need only be at least
-// their number (std::invalid_argument otherwise). `model` is callable as
+// their number (std::invalid_argument otherwise, and for more than 16 inputs). `model` is callable as
 // model(std::span<const TGradient<N>>) -> TGradient<N>.
 template <std::size_t N, class Model>
 TBudget PropagateUncertaintyInOnePass(const Model& model, std::span<const TUncertainInput> inputs,
                                       double k) {
-  std::vector<TGradient<N>> x(inputs.size());
-  std::vector<std::size_t> lane(inputs.size(), 0);
+  // On the stack: the pass is a budget's whole cost, and two allocations are a tenth of it.
+  constexpr std::size_t kMostInputs = 16;
+  if (inputs.size() > kMostInputs) throw std::invalid_argument("more inputs than one pass takes");
+  std::array<TGradient<N>, kMostInputs> x;
+  std::array<std::size_t, kMostInputs> lane{};
   std::size_t lanes = 0;
   for (std::size_t i = 0; i < inputs.size(); ++i) {
     if (!(inputs[i].U > 0)) {
@@ -130,7 +133,7 @@ TBudget PropagateUncertaintyInOnePass(const Model& model, std::span<const TUncer
     lane[i] = lanes;
     x[i] = TGradient<N>::Variable(inputs[i].Estimate, lanes++);
   }
-  const TGradient<N> y = model(std::span<const TGradient<N>>(x));
+  const TGradient<N> y = model(std::span<const TGradient<N>>(x.data(), inputs.size()));
   return CombineBudget(
       y.Value(), [&](std::size_t i) { return y.Partial(lane[i]); }, inputs, k);
 }

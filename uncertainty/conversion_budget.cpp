@@ -1,6 +1,8 @@
 #include "uncertainty/conversion_budget.h"
 
 #include <algorithm>
+#include <array>
+#include <span>
 #include <type_traits>
 
 namespace humix::uncertainty {
@@ -50,6 +52,39 @@ template TDual ConversionModel<TDual>(const TConversionQuantities&, std::span<co
 template TConversionGradient ConversionModel<TConversionGradient>(
     const TConversionQuantities&, std::span<const TConversionGradient>, std::uint8_t&);
 
+namespace {
+
+// The budget from one evaluation of the model in TGradient<N>: a lane for each of value, t-in,
+// t-out, p-in and p-out with an uncertainty, and one lane for the formulation's and the
+// enhancement factor's deviations together. The model applies them only as the product
+// (1 + δ_s)(1 + δ_f) (reference::EffectiveSaturation), so at δ_s = δ_f = 0 their coefficients
+// are one and the same; the tests hold each against finite differences and Boost's autodiff.
+template <std::size_t N>
+TBudget OnePassBudget(const TConversionQuantities& q, std::span<const TUncertainInput> inputs,
+                      double k, std::uint8_t& warnings) {
+  std::array<TGradient<N>, kConversionInputCount> x;
+  std::array<std::size_t, kConversionInputCount> lane{};
+  std::size_t lanes = 0;
+  for (std::size_t i = 0; i < kConversionInputCount; ++i) {
+    const bool deviation = i == ciFormulation || i == ciEnhancement;
+    const bool active =
+        deviation ? inputs[ciFormulation].U > 0 || inputs[ciEnhancement].U > 0 : inputs[i].U > 0;
+    if (!active || i == ciEnhancement) {
+      x[i] = TGradient<N>(inputs[i].Estimate);
+      lane[i] = lane[ciFormulation];
+      continue;
+    }
+    lane[i] = lanes;
+    x[i] = TGradient<N>::Variable(inputs[i].Estimate, lanes++);
+  }
+  const TGradient<N> y =
+      ConversionModel<TGradient<N>>(q, std::span<const TGradient<N>>(x.data(), x.size()), warnings);
+  return CombineBudget(
+      y.Value(), [&](std::size_t i) { return y.Partial(lane[i]); }, inputs, k);
+}
+
+}  // namespace
+
 std::vector<TUncertainInput> ConversionInputs(const TConversionQuantities& q,
                                               const TConversionUncertainties& u) {
   // One relative deviation each for the formulation and the enhancement factor, acting at both
@@ -61,7 +96,9 @@ std::vector<TUncertainInput> ConversionInputs(const TConversionQuantities& q,
     const double states[2][2] = {
         {reference::ToKelvin(q.TIn, q.TemperatureUnit), reference::ToPascals(q.PIn, q.PInUnit)},
         {reference::ToKelvin(q.TOut, q.TemperatureUnit), reference::ToPascals(q.POut, q.POutUnit)}};
-    for (const auto& [tK, pPa] : states) {
+    // The second state is the first again in a conversion at one state: its figures are the same.
+    const bool oneState = states[0][0] == states[1][0] && states[0][1] == states[1][1];
+    for (const auto& [tK, pPa] : std::span(states, oneState ? 1 : 2)) {
       const bool ice = tK < reference::kIcePointK;
       formulation = std::max(formulation, FormulationUncertainty(q.Model.Formulation, ice, tK));
       formulation = std::max(formulation, FormulationUncertainty(q.Model.Formulation, false, tK));
@@ -84,16 +121,14 @@ TConversionBudget ConversionBudget(const TConversionQuantities& q,
   TConversionBudget result;
   const std::vector<TUncertainInput> inputs = ConversionInputs(q, u);
   std::uint8_t warnings = 0;
-  const auto model = [&](auto x) {
-    return ConversionModel<std::remove_const_t<typename decltype(x)::element_type>>(q, x, warnings);
-  };
-  // A typical budget (the value, a temperature, the formulation and the enhancement factor)
-  // carries four partials; fewer lanes make every operation of the pass cheaper.
-  const auto uncertain = static_cast<std::size_t>(std::count_if(
-      inputs.begin(), inputs.end(), [](const TUncertainInput& input) { return input.U > 0; }));
-  result.Budget = uncertain <= kCompactLanes
-                      ? PropagateUncertaintyInOnePass<kCompactLanes>(model, inputs, k)
-                      : PropagateUncertaintyInOnePass<kConversionInputCount>(model, inputs, k);
+  // A typical budget (the value, a temperature and the two deviations on one lane) carries three
+  // partials; fewer lanes make every operation of the pass cheaper.
+  const auto uncertain = static_cast<std::size_t>(
+      std::count_if(inputs.begin(), inputs.begin() + ciFormulation,
+                    [](const TUncertainInput& input) { return input.U > 0; }));
+  result.Budget = uncertain + 1 <= kCompactLanes
+                      ? OnePassBudget<kCompactLanes>(q, inputs, k, warnings)
+                      : OnePassBudget<kConversionInputCount - 1>(q, inputs, k, warnings);
   result.Warnings = warnings;
   return result;
 }
