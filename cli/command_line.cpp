@@ -45,10 +45,12 @@ struct TRawOptions {
   unsigned Jobs = CoreCount();
   std::string UFormula = "on";
   std::string Format = "text";
+  long long MonteCarloTrials = 0;  // signed, so that a negative count is told as such
 };
 
-// The most Monte Carlo trials that --monte-carlo accepts (each keeps one double).
-constexpr std::size_t kMaxMonteCarloTrials = 100'000'000;
+// The most Monte Carlo trials that --monte-carlo accepts: each keeps one double, sorted once, so
+// 10^7 trials hold about 160 MB; JCGM 101:2008, 7.2.2, finds 10^6 enough for a 95 % interval.
+constexpr long long kMaxMonteCarloTrials = 10'000'000;
 
 void AddField(CLI::App& app, TCommandLine& commandLine, TField field, const std::string& type,
               const std::string& help, std::string_view group) {
@@ -247,7 +249,7 @@ void AddUncertaintyOptions(CLI::App& app, TCommandLine& commandLine, TRawOptions
                  "k of the expanded uncertainty U = k·u (default 2)")
       ->type_name("K")
       ->group(group);
-  app.add_option("--monte-carlo", options.MonteCarloTrials,
+  app.add_option("--monte-carlo", raw.MonteCarloTrials,
                  "check the budget by N Monte Carlo trials on all cores (single conversion)")
       ->type_name("N")
       ->group(group);
@@ -280,10 +282,13 @@ bool CheckUncertaintyOptions(const TRawOptions& raw, TCommandLine& commandLine) 
     Complain("--coverage-factor: the factor is not a number above 0");
     return false;
   }
-  if (options.MonteCarloTrials > kMaxMonteCarloTrials) {
-    Complain("--monte-carlo: at most " + std::to_string(kMaxMonteCarloTrials) + " trials");
+  if (raw.MonteCarloTrials < 0 || raw.MonteCarloTrials > kMaxMonteCarloTrials) {
+    Complain("--monte-carlo: " + std::to_string(raw.MonteCarloTrials) +
+             " is not a number of trials from 1 to " + std::to_string(kMaxMonteCarloTrials) +
+             " (0: none)");
     return false;
   }
+  options.MonteCarloTrials = static_cast<std::size_t>(raw.MonteCarloTrials);
   std::vector<std::string> errors;
   if (!ReadUncertainties(options, errors)) {
     for (const std::string& error : errors) Complain(error);

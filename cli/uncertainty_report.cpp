@@ -11,7 +11,7 @@ namespace {
 // A number with `digits` significant digits ('g' style), or in fixed notation with `decimals`
 // decimals when decimals >= 0; the decimal point replaced by `separator`.
 std::string Number(double v, int digits, char separator, int decimals = -1) {
-  char buffer[64];
+  char buffer[1024];  // a double in fixed form: at most 309 digits before the point, 340 after
   std::to_chars_result r =
       decimals >= 0
           ? std::to_chars(buffer, buffer + sizeof buffer, v, std::chars_format::fixed, decimals)
@@ -26,7 +26,7 @@ std::string Number(double v, int digits, char separator, int decimals = -1) {
 // The shortest text that reads back to the same double (JSON has no NaN or infinity: null).
 std::string Shortest(double v) {
   if (!std::isfinite(v)) return "null";
-  char buffer[64];
+  char buffer[1024];  // a double in fixed form: at most 309 digits before the point, 340 after
   const std::to_chars_result r = std::to_chars(buffer, buffer + sizeof buffer, v);
   return std::string(buffer, r.ptr);
 }
@@ -99,8 +99,17 @@ std::string Ratio(std::string_view result, std::string_view input) {
 std::string FormatUncertainResult(const uncertainty::TBudget& budget, std::string_view unit,
                                   char decimalSeparator) {
   const int decimals = DecimalsOfTwoDigits(budget.Expanded);
-  std::string text = Rounded(budget.Value, decimals, decimalSeparator) + " ± " +
-                     Rounded(budget.Expanded, decimals, decimalSeparator);
+  // The value to U's decimal place, unless that place lies beyond a double's 17 significant
+  // digits of the value or U has more than 15 digits before the point: then both in the
+  // exponent form, the value with 17 digits and U with 2.
+  const double magnitude = std::fabs(budget.Value);
+  const int valueDigits =
+      magnitude > 0 ? 1 + static_cast<int>(std::floor(std::log10(magnitude))) + decimals : 0;
+  std::string text = valueDigits > 17 || decimals < -14
+                         ? Number(budget.Value, 17, decimalSeparator) + " ± " +
+                               Number(budget.Expanded, 2, decimalSeparator)
+                         : Rounded(budget.Value, decimals, decimalSeparator) + " ± " +
+                               Rounded(budget.Expanded, decimals, decimalSeparator);
   return WithUnit(std::move(text), unit) + " (k = " + Number(budget.K, 6, decimalSeparator) + ")";
 }
 

@@ -70,6 +70,8 @@ std::vector<T> InputPoint(std::span<const TUncertainInput> inputs, std::size_t a
 
 // The budget from the value y and the sensitivity coefficients c_i of the inputs with U > 0
 // (`coefficient(i)` gives c_i): u_c² = Σ (c_i·u(x_i))² (JCGM 100:2008, eq. (10)), U = k·u_c.
+// The sum is taken relative to the largest contribution, so that contributions whose squares
+// overflow a double still combine; u_c is an infinity or NaN only when a contribution is.
 template <class Coefficient>
 TBudget CombineBudget(double value, const Coefficient& coefficient,
                       std::span<const TUncertainInput> inputs, double k) {
@@ -77,19 +79,27 @@ TBudget CombineBudget(double value, const Coefficient& coefficient,
   budget.K = k;
   budget.Value = value;
   budget.Lines.reserve(inputs.size());
-  double variance = 0;
+  double largest = 0;
   for (std::size_t i = 0; i < inputs.size(); ++i) {
     if (!(inputs[i].U > 0)) continue;
     const double c = coefficient(i);
     const double contribution = c * inputs[i].U;
-    variance += contribution * contribution;
+    largest = std::fmax(largest, std::fabs(contribution));
     budget.Lines.push_back({inputs[i].Name, inputs[i].U, c, contribution, 0.0});
   }
-  budget.U = std::sqrt(variance);
+  double relative = 0;  // Σ (c_i·u(x_i) / largest)²
+  if (largest > 0) {
+    for (const TBudgetLine& line : budget.Lines) {
+      const double r = line.Contribution / largest;
+      relative += r * r;
+    }
+  }
+  budget.U = largest * std::sqrt(relative);
   budget.Expanded = k * budget.U;
-  if (variance > 0) {
+  if (relative > 0) {
     for (TBudgetLine& line : budget.Lines) {
-      line.Share = line.Contribution * line.Contribution / variance;
+      const double r = line.Contribution / largest;
+      line.Share = r * r / relative;
     }
   }
   return budget;
@@ -113,8 +123,8 @@ TBudget PropagateUncertainty(const Model& model, std::span<const TUncertainInput
 
 // The same budget from one evaluation of the model in TGradient<N>, which carries every partial
 // derivative at once: one lane for each input with U > 0, in order, so N need only be at least
-// their number (std::invalid_argument otherwise, and for more than 16 inputs). `model` is callable as
-// model(std::span<const TGradient<N>>) -> TGradient<N>.
+// their number (std::invalid_argument otherwise, and for more than 16 inputs). `model` is callable
+// as model(std::span<const TGradient<N>>) -> TGradient<N>.
 template <std::size_t N, class Model>
 TBudget PropagateUncertaintyInOnePass(const Model& model, std::span<const TUncertainInput> inputs,
                                       double k) {

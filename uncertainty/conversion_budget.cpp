@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <span>
 #include <type_traits>
 
@@ -129,6 +130,9 @@ TConversionBudget ConversionBudget(const TConversionQuantities& q,
   result.Budget = uncertain + 1 <= kCompactLanes
                       ? OnePassBudget<kCompactLanes>(q, inputs, k, warnings)
                       : OnePassBudget<kConversionInputCount - 1>(q, inputs, k, warnings);
+  if (!std::isfinite(result.Budget.Value) || !std::isfinite(result.Budget.Expanded)) {
+    throw reference::TReferenceError("an uncertainty too large for a first-order budget");
+  }
   result.Warnings = warnings;
   return result;
 }

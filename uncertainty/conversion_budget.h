@@ -96,7 +96,8 @@ using TConversionGradient = TGradient<kConversionInputCount>;
 
 // The first-order budget of a conversion, from one evaluation of the model in a TGradient with a
 // lane per uncertain input (four lanes when at most four are, TConversionGradient otherwise).
-// Throws reference::TReferenceError when the conversion has no result at the estimates.
+// Throws reference::TReferenceError when the conversion has no result at the estimates, or when
+// the expanded uncertainty is not a finite number.
 TConversionBudget ConversionBudget(const TConversionQuantities& quantities,
                                    const TConversionUncertainties& uncertainties, double k);
 

@@ -36,12 +36,18 @@ TEST_P(UncertainResult, RoundsToTheTwoDigitsOfU) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, UncertainResult,
-    testing::Values(
-        TResultCase{"TwoDigits", 9.27123, 0.09517, '.', "9.27 ± 0.19 °C (k = 2)"},
-        TResultCase{"CarryToOneMoreDigit", 9.27123, 0.0498, '.', "9.27 ± 0.10 °C (k = 2)"},
-        TResultCase{"Comma", 9.27123, 0.09517, ',', "9,27 ± 0,19 °C (k = 2)"},
-        TResultCase{"LargeU", 1234.5, 61, '.', "1230 ± 120 °C (k = 2)"},
-        TResultCase{"Negative", -40.12345, 0.0012, '.', "-40.1234 ± 0.0024 °C (k = 2)"}),
+    testing::Values(TResultCase{"TwoDigits", 9.27123, 0.09517, '.', "9.27 ± 0.19 °C (k = 2)"},
+                    TResultCase{"CarryToOneMoreDigit", 9.27123, 0.0498, '.',
+                                "9.27 ± 0.10 °C (k = 2)"},
+                    TResultCase{"Comma", 9.27123, 0.09517, ',', "9,27 ± 0,19 °C (k = 2)"},
+                    TResultCase{"LargeU", 1234.5, 61, '.', "1230 ± 120 °C (k = 2)"},
+                    TResultCase{"Negative", -40.12345, 0.0012, '.', "-40.1234 ± 0.0024 °C (k = 2)"},
+                    // U beyond what the value's double can show, or with more digits than a double
+                    // holds before the point: both in the exponent form.
+                    TResultCase{"TinyU", 9.2756239142361778, 3e-301, '.',
+                                "9.2756239142361778 ± 6e-301 °C (k = 2)"},
+                    TResultCase{"HugeU", 9.2756239142361778, 2.95e299, ',',
+                                "9,2756239142361778 ± 5,9e+299 °C (k = 2)"}),
     [](const testing::TestParamInfo<TResultCase>& info) { return info.param.Name; });
 
 TEST(BudgetTable, OneLinePerInputWithUnits) {

@@ -93,6 +93,15 @@ TEST(PropagateUncertainty, NoUncertaintyGivesZeroSharesNotNaN) {
   EXPECT_EQ(budget.Lines[0].Share, 0);
 }
 
+// Contributions whose squares overflow a double still combine: u_c = √2·10^200.
+TEST(PropagateUncertainty, HugeContributionsCombineWithoutOverflow) {
+  const std::vector<TUncertainInput> inputs = {{"a", 0, 1e200}, {"b", 0, 1e200}};
+  const auto sum = [](auto x) { return x[0] + x[1]; };
+  const TBudget budget = PropagateUncertainty(sum, inputs, 2.0);
+  EXPECT_DOUBLE_EQ(budget.U, std::sqrt(2.0) * 1e200);
+  EXPECT_DOUBLE_EQ(budget.Lines[0].Share, 0.5);
+}
+
 TEST(PropagateUncertainty, ModelFailurePropagates) {
   const std::vector<TUncertainInput> inputs = {{"x", -1, 1}};
   const auto failing = [](auto x) {
