@@ -250,7 +250,7 @@ void AddUncertaintyOptions(CLI::App& app, TCommandLine& commandLine, TRawOptions
       ->type_name("K")
       ->group(group);
   app.add_option("--monte-carlo", raw.MonteCarloTrials,
-                 "check the budget by N Monte Carlo trials on all cores (single conversion)")
+                 "check the budget by N Monte Carlo trials on all cores, up to 10^7 (single conversion)")
       ->type_name("N")
       ->group(group);
   app.add_option("--seed", options.Seed, "seed of the Monte Carlo draws (default 1)")
