@@ -37,8 +37,12 @@ inline constexpr TGreenspanCoefficients kHardyIce = {
 template <class T>
 T LnGreenspan(const TGreenspanCoefficients& k, const T& t, const T& p, const T& es) {
   using std::exp;
-  const T alpha = k.A[0] + t * (k.A[1] + t * (k.A[2] + t * k.A[3]));
-  const T beta = exp(k.B[0] + t * (k.B[1] + t * (k.B[2] + t * k.B[3])));
+  const T alpha = OfOneVariable(
+      t, [&k](const auto& at) { return k.A[0] + at * (k.A[1] + at * (k.A[2] + at * k.A[3])); });
+  const T beta = OfOneVariable(t, [&k](const auto& at) {
+    using std::exp;
+    return exp(k.B[0] + at * (k.B[1] + at * (k.B[2] + at * k.B[3])));
+  });
   return alpha * (1.0 - es / p) + beta * (p / es - 1.0);
 }
 

@@ -2,7 +2,10 @@
 #pragma once
 
 #include <cmath>
+#include <concepts>
 #include <type_traits>
+
+#include "reference/dual.h"
 
 namespace humix::reference {
 
@@ -35,6 +38,28 @@ template <class T>
 T Log10(const T& x) {
   using std::log;
   return log(x) * 0.434294481903251827651;
+}
+
+// A number type that carries many partial derivatives at once (the uncertainty budget's
+// gradient) says so by a function Chained(u, value, slope), found by argument lookup, that gives
+// g(u) from g's value and derivative at u.
+template <class T>
+concept ChainedNumber = requires(const T& u) {
+  { Chained(u, 0.0, 0.0) } -> std::same_as<T>;
+};
+
+// g(t) for a function g of t alone, written over any number type. For a ChainedNumber by one
+// evaluation of g in TDual at t's value and the chain rule, so that a long formula costs one
+// derivative rather than one per partial; the value is the same double arithmetic either way.
+// Otherwise g(t) itself.
+template <class T, class G>
+T OfOneVariable(const T& t, const G& g) {
+  if constexpr (ChainedNumber<T>) {
+    const TDual d = g(TDual(Value(t), 1.0));
+    return Chained(t, d.V, d.D);
+  } else {
+    return g(t);
+  }
 }
 
 }  // namespace humix::reference

@@ -211,14 +211,9 @@ T LnMagnusIce(const T& t) {
   return kLn611_2 + 22.46 * celsius / (272.62 + celsius);
 }
 
-}  // namespace saturation
-
-// The natural logarithm of the saturation pressure over water (ln(e_w / Pa)) by the chosen
-// formulation; temperature in K. Each formula is written in this form (its own, or its
-// logarithm), so that an inverse can solve in ln e without an exp and a log that cancel.
+// The formulation's own formula over water, ln(e_w / Pa).
 template <class T>
-T LnSaturationWater(TFormulation formulation, const T& t) {
-  ++SaturationEvaluations();
+T LnSaturationWaterByFormulation(TFormulation formulation, const T& t) {
   switch (formulation) {
     case TFormulation::rfIapws:
       return saturation::LnIapwsWater(t);
@@ -238,10 +233,24 @@ T LnSaturationWater(TFormulation formulation, const T& t) {
   throw TReferenceError("unknown saturation formulation");
 }
 
-// The same over ice: ln(e_i / Pa).
+}  // namespace saturation
+
+// The natural logarithm of the saturation pressure over water (ln(e_w / Pa)) by the chosen
+// formulation; temperature in K. Each formula is written in this form (its own, or its
+// logarithm), so that an inverse can solve in ln e without an exp and a log that cancel.
 template <class T>
-T LnSaturationIce(TFormulation formulation, const T& t) {
+T LnSaturationWater(TFormulation formulation, const T& t) {
   ++SaturationEvaluations();
+  return OfOneVariable(t, [formulation](const auto& at) {
+    return saturation::LnSaturationWaterByFormulation(formulation, at);
+  });
+}
+
+namespace saturation {
+
+// The formulation's own formula over ice, ln(e_i / Pa).
+template <class T>
+T LnSaturationIceByFormulation(TFormulation formulation, const T& t) {
   switch (formulation) {
     case TFormulation::rfIapws:
       return saturation::LnIapwsIce(t);
@@ -259,6 +268,17 @@ T LnSaturationIce(TFormulation formulation, const T& t) {
       return saturation::LnMagnusIce(t);
   }
   throw TReferenceError("unknown saturation formulation");
+}
+
+}  // namespace saturation
+
+// The same over ice: ln(e_i / Pa).
+template <class T>
+T LnSaturationIce(TFormulation formulation, const T& t) {
+  ++SaturationEvaluations();
+  return OfOneVariable(t, [formulation](const auto& at) {
+    return saturation::LnSaturationIceByFormulation(formulation, at);
+  });
 }
 
 // Saturation pressure over water by the chosen formulation, Pa; temperature in K.

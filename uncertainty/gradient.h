@@ -89,6 +89,12 @@ class TGradient {
   friend bool operator<(const TGradient& a, const TGradient& b) { return a.value_ < b.value_; }
   friend bool operator>(const TGradient& a, const TGradient& b) { return a.value_ > b.value_; }
 
+  // g(u) from g's value and derivative at u: the chain rule in one step, by which the model
+  // evaluates a formula of one variable once in a plain dual number (reference::OfOneVariable).
+  friend TGradient Chained(const TGradient& u, double value, double slope) {
+    return u.Scaled(value, slope);
+  }
+
   friend TGradient exp(const TGradient& u) {
     const double e = std::exp(u.value_);
     return u.Scaled(e, e);
