@@ -183,8 +183,10 @@ void TPaintBox::mouseReleaseEvent(QMouseEvent* event) {
 
 // ---- TLabel
 
-TLabel::TLabel(QWidget& parent, int left, int top, const QString& text, bool centred)
+TLabel::TLabel(QWidget& parent, int left, int top, const QString& text, bool centred,
+               const QFont& font)
     : QLabel(&parent) {
+  setFont(font);
   setTextFormat(Qt::PlainText);
   setWordWrap(false);
   setAutoFillBackground(false);  // transparent: the band under it shows through
@@ -218,8 +220,9 @@ void TLabel::mouseReleaseEvent(QMouseEvent* event) {
 
 // ---- TEditBox
 
-TEditBox::TEditBox(QWidget& parent, const QString& text, TKind kind)
+TEditBox::TEditBox(QWidget& parent, const QString& text, TKind kind, const QFont& font)
     : QLineEdit(&parent), kind_(kind) {
+  setFont(font);
   setText(text);
   setCursorPosition(0);
   if (kind == TKind::Result) {

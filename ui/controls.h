@@ -17,6 +17,7 @@
 
 #include <QColor>
 #include <QComboBox>
+#include <QFont>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -109,7 +110,10 @@ class TPaintBox : public QWidget {
 // background of its own, centres its text vertically and reports clicks. Not a tab stop.
 class TLabel : public QLabel {
  public:
-  TLabel(QWidget& parent, int left, int top, const QString& text, bool centred = false);
+  // font, when given, is set before the text, so that the label is laid out and sized once, in
+  // its own font.
+  TLabel(QWidget& parent, int left, int top, const QString& text, bool centred = false,
+         const QFont& font = QFont());
   void SetText(const QString& text);
 
   std::function<void()> OnClick;
@@ -129,7 +133,10 @@ class TLabel : public QLabel {
 class TEditBox : public QLineEdit {
  public:
   enum class TKind { Edit, Result };
-  TEditBox(QWidget& parent, const QString& text, TKind kind = TKind::Edit);
+  // font, when given, is set before the text, so that the text is laid out once, in the box's
+  // own font.
+  TEditBox(QWidget& parent, const QString& text, TKind kind = TKind::Edit,
+           const QFont& font = QFont());
   // Sets the text by program. A result box then shows it from its first character, as an edit
   // box of the original platform shows a new text: a long text loses its end from view, never
   // its start (a minus sign stays in sight).

@@ -1,8 +1,11 @@
 // The window's controls in their creation order, which is also the Tab order, and the handlers
 // attached to their events.
 #include <QCoreApplication>
+#include <QIcon>
+#include <QImageReader>
 #include <QLocale>
 #include <QObject>
+#include <QPixmap>
 #include <memory>
 #include <string>
 
@@ -53,6 +56,14 @@ std::string LocaleDecimalSeparator() {
   return separator.isEmpty() ? std::string(".") : separator.toStdString();
 }
 
+// The window icon, read as the PNG it is by Qt's own reader: guessing the type of a name without
+// a suffix would consult the MIME database and load every image plugin to ask it.
+QIcon WindowIcon() {
+  QImageReader reader(QStringLiteral(":/MAINICON"), "png");
+  reader.setAutoDetectImageFormat(false);
+  return QIcon(QPixmap::fromImage(reader.read()));
+}
+
 TPaintBox* NewPaintBox(QWidget& parent, const char* name, int left, int top, int width, int height,
                        const QColor& background, bool hasBorder = false) {
   auto* box = new TPaintBox(parent, background, hasBorder);
@@ -63,20 +74,18 @@ TPaintBox* NewPaintBox(QWidget& parent, const char* name, int left, int top, int
 
 TLabel* NewLabel(QWidget& parent, const char* name, int left, int top, const QString& text,
                  const QColor& color, bool centred = false) {
-  auto* label = new TLabel(parent, left, top, text, centred);
+  auto* label = new TLabel(parent, left, top, text, centred, WindowFont());
   label->setObjectName(QString::fromLatin1(name));
   SetTextColor(*label, color);
-  label->setFont(WindowFont());
   return label;
 }
 
 TEditBox* NewEdit(QWidget& parent, const char* name, int left, int top, int width,
                   const QString& text, TEditBox::TKind kind = TEditBox::TKind::Edit) {
-  auto* edit = new TEditBox(parent, text, kind);
+  auto* edit = new TEditBox(parent, text, kind, WindowFont());
   edit->setObjectName(QString::fromLatin1(name));
   PlaceControl(*edit, left, top, width, kEditHeight);
   SetTextColor(*edit, kBlack);
-  edit->setFont(WindowFont());
   return edit;
 }
 
@@ -269,7 +278,7 @@ void CreateMainWindow() {
       kClientWidth, kClientHeight, kGreen);
   record->Form->setObjectName(QStringLiteral("Form"));
   new TRecordOwner(*record->Form, record);
-  record->Form->setWindowIcon(QIcon(QStringLiteral(":/MAINICON")));
+  record->Form->setWindowIcon(WindowIcon());
   record->Form->OnClose = [record](bool& accept) { FormClose(*record, accept); };
 
   CreateControls(*record);

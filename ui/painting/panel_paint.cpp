@@ -35,7 +35,10 @@ QImage LoadLogo(const QString& resource) {
   if (resource.isEmpty() || !QFile::exists(resource)) {
     return QImage();
   }
-  QImageReader reader(resource);
+  // Read as the bitmap it is, by Qt's own reader: guessing the type of a name without a suffix
+  // would load every image plugin to ask it.
+  QImageReader reader(resource, "bmp");
+  reader.setAutoDetectImageFormat(false);
   if (!reader.canRead()) {
     return QImage();
   }
