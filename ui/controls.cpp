@@ -344,8 +344,10 @@ TGroupBox::TGroupBox(QWidget& parent, const QString& caption) : QGroupBox(captio
 
 // ---- TRadioButton
 
-TRadioButton::TRadioButton(QWidget& parent, int left, int top, const QString& caption)
+TRadioButton::TRadioButton(QWidget& parent, int left, int top, const QString& caption,
+                           const QFont& font)
     : QRadioButton(caption, &parent) {
+  setFont(font);
   SetBackground(*this, kWhite);
   setFocusPolicy(Qt::StrongFocus);
   PlaceControl(*this, left, top, 0, 0);

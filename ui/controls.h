@@ -195,7 +195,9 @@ class TGroupBox : public QGroupBox {
 // form one group: a click checks the clicked one and clears the others.
 class TRadioButton : public QRadioButton {
  public:
-  TRadioButton(QWidget& parent, int left, int top, const QString& caption);
+  // font, when given, is set before the button sizes itself, so that it is sized once.
+  TRadioButton(QWidget& parent, int left, int top, const QString& caption,
+               const QFont& font = QFont());
   bool Checked() const { return isChecked(); }
   // Sets or clears this button's check mark alone, leaving its siblings as they are; runs no
   // handler.

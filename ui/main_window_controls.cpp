@@ -100,10 +100,10 @@ TDropDownList* NewList(QWidget& parent, const char* name, int left, int top, int
 
 TRadioButton* NewRadio(TGroupBox& group, const char* name, int left, int top,
                        const QString& caption) {
-  auto* radio = new TRadioButton(group, left, top, caption);
+  // The group box's font, which is set already.
+  auto* radio = new TRadioButton(group, left, top, caption, group.font());
   radio->setObjectName(QString::fromLatin1(name));
   SetTextColor(*radio, kBlack);
-  radio->setFont(group.font());  // copied from the group box, whose font is set already
   return radio;
 }
 
