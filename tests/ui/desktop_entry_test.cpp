@@ -1,5 +1,5 @@
-// The desktop entry's command, read as a desktop launcher reads it (the Desktop Entry
-// Specification: string escapes, then the Exec key's quoting), run with a stand-in humix that
+// The desktop entry's command, read as a desktop launcher reads it (freedesktop.org's desktop
+// entry rules: string escapes, then the Exec key's quoting), run with a stand-in humix that
 // notes the folder it was started in. The window's formula file lands in that folder.
 #include <QDir>
 #include <QFile>
