@@ -2,11 +2,15 @@
 
 #include <optional>
 
+#include "python/parallel.h"
+#include "python/signal_stop.h"
+
 namespace humix::python {
 
 namespace py = pybind11;
 
-TCallFields::TCallFields(const py::sequence& names, const py::sequence& fields, std::size_t count) {
+TCallFields::TCallFields(const py::sequence& names, const py::sequence& fields, std::size_t count)
+    : count_(count) {
   if (names.size() != fields.size()) {
     throw py::value_error("expected one field for each field name");
   }
@@ -30,6 +34,31 @@ void TCallFields::Fill(std::size_t element, bool scalars, bool arrays, cli::TFie
       texts[static_cast<std::size_t>(fields_[i])] = arguments_[i].Text(element, buffers[i]);
     }
   }
+}
+
+void TCallFields::ForEachElement(
+    unsigned threads,
+    const std::function<void(std::size_t, const cli::TFieldTexts&)>& element) const {
+  const std::function<bool()> stop = SignalStop();
+  bool completed = false;
+  {
+    py::gil_scoped_release released;
+    completed = ParallelFor(
+        count_, threads,
+        [&](std::size_t begin, std::size_t end) {
+          // The fields the same for every element once per block, the others per element.
+          std::vector<TNumberBuffer> scalarBuffers;
+          std::vector<TNumberBuffer> buffers;
+          cli::TFieldTexts texts = defaults_;
+          Fill(0, true, false, texts, scalarBuffers);
+          for (std::size_t i = begin; i < end; ++i) {
+            Fill(i, false, true, texts, buffers);
+            element(i, texts);
+          }
+        },
+        stop);
+  }
+  if (!completed) ThrowStopped();
 }
 
 cli::TFieldTexts TCallFields::Texts(std::size_t element,

@@ -6,6 +6,7 @@
 #include <pybind11/pybind11.h>
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -35,7 +36,16 @@ class TCallFields {
   // Every field of element `element`, the others at their defaults.
   cli::TFieldTexts Texts(std::size_t element, std::vector<TNumberBuffer>& buffers) const;
 
+  // Runs element(i, texts) for every element i, texts holding element i's fields, split over
+  // `threads` threads (ParallelFor) with the GIL released and stopped by Python's signal
+  // handlers (SignalStop). Called with the GIL held; throws the handler's exception when a
+  // signal stopped the call, and whatever element threw.
+  void ForEachElement(
+      unsigned threads,
+      const std::function<void(std::size_t, const cli::TFieldTexts&)>& element) const;
+
  private:
+  std::size_t count_ = 0;
   cli::TFieldTexts defaults_{};
   std::vector<cli::TField> fields_;
   std::vector<TFieldArgument> arguments_;

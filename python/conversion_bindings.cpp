@@ -19,8 +19,6 @@
 #include "cli/conversion.h"
 #include "python/call_fields.h"
 #include "python/field_arguments.h"
-#include "python/parallel.h"
-#include "python/signal_stop.h"
 
 namespace humix::python {
 namespace {
@@ -112,30 +110,14 @@ py::tuple ConvertFieldsArray(const py::sequence& names, const py::sequence& fiel
   std::uint8_t* codeData = codes.mutable_data();
   std::vector<std::string> resultTexts(texts ? count : 0);
   std::vector<std::string> statusWords(words ? count : 0);
-  const std::function<bool()> stop = SignalStop();
-  bool completed = false;
-  {
-    py::gil_scoped_release released;
-    completed = ParallelFor(
-        count, threads,
-        [&](std::size_t begin, std::size_t end) {
-          std::vector<TNumberBuffer> scalarBuffers;
-          std::vector<TNumberBuffer> buffers;
-          cli::TFieldTexts fieldTexts = call.Defaults();
-          call.Fill(0, true, false, fieldTexts, scalarBuffers);
-          for (std::size_t i = begin; i < end; ++i) {
-            call.Fill(i, false, true, fieldTexts, buffers);
-            cli::TFieldConversion conversion = ConvertTexts(fieldTexts);
-            const TElementResult result = ElementResult(conversion);
-            valueData[i] = result.Value;
-            codeData[i] = result.Code;
-            if (texts) resultTexts[i] = std::move(conversion.Result);
-            if (words) statusWords[i] = std::move(conversion.Status);
-          }
-        },
-        stop);
-  }
-  if (!completed) ThrowStopped();
+  call.ForEachElement(threads, [&](std::size_t i, const cli::TFieldTexts& fieldTexts) {
+    cli::TFieldConversion conversion = ConvertTexts(fieldTexts);
+    const TElementResult result = ElementResult(conversion);
+    valueData[i] = result.Value;
+    codeData[i] = result.Code;
+    if (texts) resultTexts[i] = std::move(conversion.Result);
+    if (words) statusWords[i] = std::move(conversion.Status);
+  });
   py::object textArray = texts ? py::object(ObjectArray(resultTexts)) : py::none();
   py::object wordArray = words ? py::object(ObjectArray(statusWords)) : py::none();
   return py::make_tuple(std::move(values), std::move(codes), std::move(textArray),

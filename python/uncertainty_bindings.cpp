@@ -17,8 +17,6 @@
 #include "cli/reference_conversion.h"
 #include "cli/uncertain_conversion.h"
 #include "python/call_fields.h"
-#include "python/parallel.h"
-#include "python/signal_stop.h"
 #include "reference/reference.h"
 #include "uncertainty/conversion_budget.h"
 
@@ -172,48 +170,32 @@ py::tuple UncertaintyArray(
   double* contributionData = contributions.mutable_data();
   std::array<const double*, 5> uData;
   for (std::size_t i = 0; i < u.size(); ++i) uData[i] = u[i].data();
-  const std::function<bool()> stop = SignalStop();
-  bool completed = false;
-  {
-    py::gil_scoped_release released;
-    completed = ParallelFor(
-        count, threads,
-        [&](std::size_t begin, std::size_t end) {
-          std::vector<TNumberBuffer> scalarBuffers;
-          std::vector<TNumberBuffer> buffers;
-          cli::TFieldTexts texts = call.Defaults();
-          call.Fill(0, true, false, texts, scalarBuffers);
-          for (std::size_t i = begin; i < end; ++i) {
-            call.Fill(i, false, true, texts, buffers);
-            TStatedUncertainties stated;
-            for (std::size_t q = 0; q < stated.size(); ++q) stated[q] = uData[q][i];
-            const TBudgetOutcome outcome = Budget(texts, stated, formulation, k);
-            double* c = coefficientData + i * kInputs;
-            double* contribution = contributionData + i * kInputs;
-            if (!outcome.Budget) {
-              valueData[i] = combinedData[i] = expandedData[i] = kNoNumber;
-              codeData[i] = outcome.Errors.empty() ? kCodeError : kCodeBadValue;
-              for (std::size_t j = 0; j < kInputs; ++j) c[j] = contribution[j] = kNoNumber;
-              continue;
-            }
-            const unc::TBudget& budget = outcome.Budget->Budget;
-            valueData[i] = budget.Value;
-            combinedData[i] = budget.U;
-            expandedData[i] = budget.Expanded;
-            codeData[i] = kCodeOk | WarningFlags(outcome.Budget->Warnings);
-            for (std::size_t j = 0; j < kInputs; ++j) c[j] = contribution[j] = 0;
-            for (const unc::TBudgetLine& line : budget.Lines) {
-              for (std::size_t j = 0; j < kInputs; ++j) {
-                if (line.Name != unc::kConversionInputNames[j]) continue;
-                c[j] = line.C;
-                contribution[j] = line.Contribution;
-              }
-            }
-          }
-        },
-        stop);
-  }
-  if (!completed) ThrowStopped();
+  call.ForEachElement(threads, [&](std::size_t i, const cli::TFieldTexts& texts) {
+    TStatedUncertainties stated;
+    for (std::size_t q = 0; q < stated.size(); ++q) stated[q] = uData[q][i];
+    const TBudgetOutcome outcome = Budget(texts, stated, formulation, k);
+    double* c = coefficientData + i * kInputs;
+    double* contribution = contributionData + i * kInputs;
+    if (!outcome.Budget) {
+      valueData[i] = combinedData[i] = expandedData[i] = kNoNumber;
+      codeData[i] = outcome.Errors.empty() ? kCodeError : kCodeBadValue;
+      for (std::size_t j = 0; j < kInputs; ++j) c[j] = contribution[j] = kNoNumber;
+      return;
+    }
+    const unc::TBudget& budget = outcome.Budget->Budget;
+    valueData[i] = budget.Value;
+    combinedData[i] = budget.U;
+    expandedData[i] = budget.Expanded;
+    codeData[i] = kCodeOk | WarningFlags(outcome.Budget->Warnings);
+    for (std::size_t j = 0; j < kInputs; ++j) c[j] = contribution[j] = 0;
+    for (const unc::TBudgetLine& line : budget.Lines) {
+      for (std::size_t j = 0; j < kInputs; ++j) {
+        if (line.Name != unc::kConversionInputNames[j]) continue;
+        c[j] = line.C;
+        contribution[j] = line.Contribution;
+      }
+    }
+  });
   py::list inputNames;
   for (std::string_view name : unc::kConversionInputNames) inputNames.append(std::string(name));
   return py::make_tuple(std::move(values), std::move(combined), std::move(expanded),
