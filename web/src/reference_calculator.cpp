@@ -139,14 +139,12 @@ std::vector<double> EveryMeasureUncertainty(const TReferenceInput& input,
       std::uint8_t warnings = 0;
       const unc::TConversionGradient y = unc::ConversionModel<unc::TConversionGradient>(
           q, std::span<const unc::TConversionGradient>(x.data(), x.size()), warnings);
-      double variance = 0;
-      for (const std::size_t k :
-           {unc::ciValue, unc::ciTIn, unc::ciPIn, unc::ciFormulation, unc::ciEnhancement}) {
-        const double contribution = y.Partial(k) * inputs[k].U;
-        variance += contribution * contribution;
-      }
-      if (std::isfinite(variance)) {
-        expanded[static_cast<std::size_t>(i)] = uncertainties.CoverageFactor * std::sqrt(variance);
+      // t-out and p-out carry no uncertainty of their own: their partials are t-in's and p-in's.
+      const unc::TBudget budget = unc::CombineBudget(
+          y.Value(), [&y](std::size_t k) { return y.Partial(k); }, inputs,
+          uncertainties.CoverageFactor);
+      if (std::isfinite(budget.Expanded)) {
+        expanded[static_cast<std::size_t>(i)] = budget.Expanded;
       }
     } catch (const ref::TReferenceError&) {
       // no result for this measure: NaN stays
