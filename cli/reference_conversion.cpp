@@ -413,13 +413,8 @@ std::optional<TReferenceRequest> ReadTypedReferenceFields(const TFieldTexts& tex
 }
 
 void SetReferenceSi(TReferenceRequest& request, const TFieldTexts& texts) {
-  request.ValueSi = request.Value;
-  if (ref::IsTemperatureMeasure(request.From)) {
-    request.ValueSi = ref::ToKelvin(request.Value, request.TemperatureUnit);
-  }
-  if (request.From == ref::TMeasure::rmPartialPressure) {
-    request.ValueSi = ref::ToPascals(request.Value, request.PvUnit);
-  }
+  request.ValueSi =
+      ref::MeasureToSi(request.From, request.Value, request.TemperatureUnit, request.PvUnit);
   // A temperature that took its default is 20 °C in any unit.
   for (auto [field, temperature] :
        {std::pair{TField::TIn, &request.TIn}, std::pair{TField::TOut, &request.TOut}}) {
@@ -442,13 +437,7 @@ std::optional<TReferenceRequest> ReadReferenceFields(const TFieldTexts& texts,
 }
 
 double ShownValue(const TReferenceRequest& request, double valueSi) {
-  if (ref::IsTemperatureMeasure(request.To)) {
-    return ref::FromKelvin(valueSi, request.TemperatureUnit);
-  }
-  if (request.To == ref::TMeasure::rmPartialPressure) {
-    return ref::FromPascals(valueSi, request.PvUnit);
-  }
-  return valueSi;
+  return ref::MeasureFromSi(request.To, valueSi, request.TemperatureUnit, request.PvUnit);
 }
 
 TFieldConversion ConvertReference(const TFieldTexts& texts, std::string_view decimalSeparator) {

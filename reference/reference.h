@@ -7,6 +7,7 @@
 #include "reference/enhancement.h"
 #include "reference/gases.h"
 #include "reference/inverse.h"
+#include "reference/measure_units.h"
 #include "reference/model.h"
 #include "reference/mole_fraction.h"
 #include "reference/names.h"

@@ -12,23 +12,6 @@ namespace {
 using reference::TMeasure;
 using reference::TTemperatureUnit;
 
-// A measure's value from the user's unit to the model's, and back.
-template <class T>
-T ToModel(const TConversionQuantities& q, TMeasure measure, const T& value) {
-  if (reference::IsTemperatureMeasure(measure))
-    return reference::ToKelvin(value, q.TemperatureUnit);
-  if (measure == TMeasure::rmPartialPressure) return value * q.PvUnit.Pascals;
-  return value;
-}
-
-template <class T>
-T FromModel(const TConversionQuantities& q, TMeasure measure, const T& value) {
-  if (reference::IsTemperatureMeasure(measure))
-    return reference::FromKelvin(value, q.TemperatureUnit);
-  if (measure == TMeasure::rmPartialPressure) return value / q.PvUnit.Pascals;
-  return value;
-}
-
 // The lanes of the budget's pass when few inputs are uncertain.
 constexpr std::size_t kCompactLanes = 4;
 
@@ -41,9 +24,10 @@ T ConversionModel(const TConversionQuantities& q, std::span<const T> x, std::uin
   const reference::TStateT<T> out{ToKelvin(x[ciTOut], q.TemperatureUnit),
                                   x[ciPOut] * q.POutUnit.Pascals};
   const reference::TModelDeltas<T> deltas{x[ciFormulation], x[ciEnhancement]};
-  const T result = reference::ConvertValue(q.From, ToModel(q, q.From, x[ciValue]), in, q.To, out,
-                                           q.Model, deltas, warnings);
-  return FromModel(q, q.To, result);
+  const T result = reference::ConvertValue(
+      q.From, reference::MeasureToSi(q.From, x[ciValue], q.TemperatureUnit, q.PvUnit), in, q.To,
+      out, q.Model, deltas, warnings);
+  return reference::MeasureFromSi(q.To, result, q.TemperatureUnit, q.PvUnit);
 }
 
 template double ConversionModel<double>(const TConversionQuantities&, std::span<const double>,
