@@ -15,7 +15,11 @@ humix.ConversionError, humix.ConversionWarning
 Array calls broadcast their arguments, release the GIL and split large arrays over every core.
 """
 
-from . import classic, reference
+from ._extension import load as _load_extension
+
+_load_extension()
+
+from . import classic, reference  # noqa: E402 (after the extension, or its message)
 from ._errors import ConversionError, ConversionWarning
 from ._version import __version__
 from ._uncertainty import MonteCarlo, Uncertainty, uncertainty
