@@ -97,22 +97,7 @@ int RunBatch(const TBatchSettings& settings, std::FILE* err, const TBatchProbes&
     TFieldSources sources = MapFields(header, settings, err);
 
     TFile output = OpenOutput(settings.OutputPath, input.Get());
-    std::string headerText;
-    std::vector<std::string_view> headerCells = header.Cells;
-    std::vector<std::string> uncertaintyNames;
-    const std::optional<uncertainty::TConversionUncertainties> u = BatchUncertainties(settings);
-    for (const TResultColumn& result : sources.Results) {
-      uncertaintyNames.push_back(result.Name);
-      if (u) {
-        for (std::string& name : UncertaintyColumnNames(result.Name, sources.Results.size() > 1, *u,
-                                                        settings.Uncertainty)) {
-          uncertaintyNames.push_back(std::move(name));
-        }
-      }
-    }
-    for (const std::string& name : uncertaintyNames) headerCells.push_back(name);
-    if (!settings.ResultTexts) headerCells.push_back(kStatusColumn);
-    AppendCsvRecord(headerText, headerCells, settings.Delimiter);
+    const std::string headerText = OutputHeader(header, sources, settings);
     if (std::fwrite(headerText.data(), 1, headerText.size(), output.Get()) != headerText.size()) {
       throw TBatchError(std::string("cannot write the output: ") + std::strerror(errno));
     }

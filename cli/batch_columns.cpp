@@ -3,9 +3,12 @@
 #include <optional>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "cli/conversion.h"
+#include "cli/csv_writer.h"
 #include "cli/reference_fields.h"
+#include "cli/uncertain_conversion.h"
 
 namespace humix::cli {
 namespace {
@@ -247,6 +250,27 @@ TFieldSources MapFields(const TCsvRecord& header, const TBatchSettings& settings
   mapper.NameResults();
   mapper.NoteDefaults(err);
   return mapper.Take();
+}
+
+std::string OutputHeader(const TCsvRecord& header, const TFieldSources& sources,
+                         const TBatchSettings& settings) {
+  std::vector<std::string> names;
+  const std::optional<uncertainty::TConversionUncertainties> u = BatchUncertainties(settings);
+  for (const TResultColumn& result : sources.Results) {
+    names.push_back(result.Name);
+    if (u) {
+      for (std::string& name : UncertaintyColumnNames(result.Name, sources.Results.size() > 1, *u,
+                                                      settings.Uncertainty)) {
+        names.push_back(std::move(name));
+      }
+    }
+  }
+  std::vector<std::string_view> cells = header.Cells;
+  for (const std::string& name : names) cells.push_back(name);
+  if (!settings.ResultTexts) cells.push_back(kStatusColumn);
+  std::string text;
+  AppendCsvRecord(text, cells, settings.Delimiter);
+  return text;
 }
 
 }  // namespace humix::cli

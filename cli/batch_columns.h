@@ -59,4 +59,9 @@ std::optional<bool> FixedModel(const TFieldSources& sources);
 
 TFieldSources MapFields(const TCsvRecord& header, const TBatchSettings& settings, std::FILE* err);
 
+// The output's header row, with its line end: the header's cells, each result column's name
+// with its uncertainty columns after it, and the status column unless settings.ResultTexts.
+std::string OutputHeader(const TCsvRecord& header, const TFieldSources& sources,
+                         const TBatchSettings& settings);
+
 }  // namespace humix::cli

@@ -26,7 +26,8 @@ std::size_t LineEndsIn(std::string_view text) {
 
 }  // namespace
 
-TCsvReader::TCsvReader(std::FILE* input, char delimiter) : input_(input), block_(kBlockSize) {
+TCsvReader::TCsvReader(std::FILE* input, char delimiter, std::size_t firstLine)
+    : input_(input), block_(kBlockSize), line_(firstLine), recordLine_(firstLine) {
   // Strict quoting, every unquoted line end reported (to count lines), and an unterminated
   // quoted cell at the end of the input is an error.
   if (csv_init(&parser_, CSV_STRICT | CSV_REPALL_NL | CSV_STRICT_FINI) != 0) {

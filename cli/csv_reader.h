@@ -29,8 +29,9 @@ struct TCsvRecord {
 class TCsvReader {
  public:
   // Reads from input (not closed here) in blocks; memory stays bounded by the block size and
-  // the longest record, whatever the input size.
-  TCsvReader(std::FILE* input, char delimiter);
+  // the longest record, whatever the input size. The input's first line is line firstLine (a
+  // part of a file that begins at its line firstLine).
+  TCsvReader(std::FILE* input, char delimiter, std::size_t firstLine = 1);
   ~TCsvReader();
   TCsvReader(const TCsvReader&) = delete;
   TCsvReader& operator=(const TCsvReader&) = delete;

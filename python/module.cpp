@@ -4,6 +4,7 @@
 #include <pybind11/pybind11.h>
 
 #include "calc/parse_decimal.h"
+#include "python/batch_bindings.h"
 #include "python/conversion_bindings.h"
 #include "python/uncertainty_bindings.h"
 
@@ -18,4 +19,5 @@ PYBIND11_MODULE(_core, module) {
   }
   humix::python::BindConversion(module);
   humix::python::BindUncertainty(module);
+  humix::python::BindBatch(module);
 }
