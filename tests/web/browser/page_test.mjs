@@ -1,8 +1,9 @@
 // The web page in Debian's Chromium, headless, driven by puppeteer-core (never a downloaded
 // browser): typing and results against the native converter, the selection rules of every
 // measure on both lines, the formula choice in the browser's storage, both languages, keyboard
-// use, copying the result, the reference view's table and chart; on every page no console error
-// and no request beyond the page's own files.
+// use, copying the result, the reference view's table, uncertainties and chart, the
+// Content-Security-Policy's directives and its refusal of a load from elsewhere; on every page no
+// console error and no request beyond the page's own files.
 //
 // Usage: node --test page_test.mjs   with HUMIX_SITE (the built site), HUMIX_DRIVER (the folder
 // holding node_modules/puppeteer-core) and HUMIX_CONVERTER (the native humix-convert) set;
@@ -226,6 +227,69 @@ describe("start-up", () => {
     assert.equal(result, converted({ from: "0", to: "3", value: "50", formula: "goff-gratch" }));
     await closePage(page);
   });
+
+  // The policy that keeps every load on the site: each directive as written, and a load from
+  // elsewhere of each kind refused with a securitypolicyviolation naming its directive.
+  const kPolicy = {
+    "default-src": ["'none'"],
+    "script-src": ["'self'", "'wasm-unsafe-eval'"],
+    "style-src": ["'self'"],
+    "img-src": ["'self'", "data:"],
+    "connect-src": ["data:"],
+  };
+  const kElsewhere = "http://elsewhere.invalid";
+
+  test("the Content-Security-Policy allows the site's own files only", () =>
+    withPage("ru-RU", "", async (page) => {
+      const policy = await page.$$eval('meta[http-equiv="Content-Security-Policy"]',
+        (metas) => metas.map((m) => m.content));
+      assert.equal(policy.length, 1);
+      const directives = Object.fromEntries(policy[0].split(";").map((d) => d.trim())
+        .filter((d) => d !== "").map((d) => {
+          const [name, ...sources] = d.split(/\s+/);
+          return [name, sources];
+        }));
+      assert.deepEqual(directives, kPolicy);
+      const violations = await page.evaluate(async (elsewhere) => {
+        const seen = [];
+        document.addEventListener("securitypolicyviolation",
+          (e) => seen.push([e.effectiveDirective, e.blockedURI]));
+        // Each load ends, refused or not (no name under .invalid resolves).
+        const ended = (element) => new Promise((resolve) => {
+          element.onload = element.onerror = resolve;
+        });
+        const image = new Image();
+        image.src = `${elsewhere}/image.png`;
+        const script = Object.assign(document.createElement("script"),
+          { src: `${elsewhere}/script.js` });
+        const style = Object.assign(document.createElement("link"),
+          { rel: "stylesheet", href: `${elsewhere}/style.css` });
+        const loads = [ended(image), ended(script), ended(style)];
+        document.head.append(script, style);
+        const font = new FontFace("Elsewhere", `url(${elsewhere}/font.woff2)`);
+        loads.push(fetch(`${elsewhere}/data.json`).catch(() => {}), font.load().catch(() => {}));
+        await Promise.all(loads);
+        // The violations' events are queued as tasks of their own: one more turn of the loop.
+        await new Promise((resolve) => setTimeout(resolve, 0));
+        return seen.sort();
+      }, kElsewhere);
+      assert.deepEqual(violations, [
+        ["connect-src", `${kElsewhere}/data.json`],
+        ["font-src", `${kElsewhere}/font.woff2`],
+        ["img-src", `${kElsewhere}/image.png`],
+        ["script-src-elem", `${kElsewhere}/script.js`],
+        ["style-src-elem", `${kElsewhere}/style.css`],
+      ]);
+      // The browser says so on the console, and those are the only messages there; the only
+      // requests beyond the site that it reports are the refused ones.
+      await page.evaluate(() => 0);
+      assert.ok(page.record.errors.length >= violations.length, page.record.errors.join("\n"));
+      for (const error of page.record.errors) assert.match(error, /Content Security Policy/);
+      const refused = violations.map(([, url]) => url);
+      for (const url of page.record.foreign) assert.ok(refused.includes(url), url);
+      page.record.errors = [];
+      page.record.foreign = [];
+    }));
 
   test("the logo and the web address open the maker's address in a new tab", () =>
     withPage("ru-RU", "", async (page) => {
@@ -557,10 +621,45 @@ describe("reference view", () => {
   const uncertainty = (page, measure) =>
     page.$eval(`#RefTable tr[data-measure="${measure}"] td.uncertainty`, (e) => e.textContent);
 
+  // Every row's expanded uncertainty as the page shows it, by measure.
+  const everyUncertainty = (page) => page.$$eval("#RefTable tbody tr", (rows) =>
+    rows.map((r) => [r.dataset.measure, r.querySelector("td.uncertainty").textContent]));
+
+  // The converter's U of each measure at the page's starting state (50 % over water at 20 °C and
+  // 1013.25 hPa, the default formulation and enhancement factor), written as the page writes it
+  // (two significant digits, "± " before). The page's one temperature is the converter's t-in and
+  // t-out at once, and its one pressure p-in and p-out: their contributions in the converter's
+  // budget add before they combine (GUM, 5.1.2, one input quantity at both ends).
+  function convertersUncertainties(measures, { uValue, uTemperature = "0", uPressure = "0",
+    formulation }) {
+    const run = spawnSync(converter, ["--model", "reference", "--from", "rh-water", "--value",
+      "50", "--t-in", "20", "--t-out", "20", "--p-in", "1013.25", "--p-in-unit", "mbar",
+      "--p-out", "1013.25", "--p-out-unit", "mbar", "--u-value", uValue, "--u-t-in",
+      uTemperature, "--u-t-out", uTemperature, "--u-p-in", uPressure, "--u-p-out", uPressure,
+      "--u-formula", formulation, "--to", measures.join(), "--format", "json"],
+    { encoding: "utf8" });
+    assert.equal(run.status, 0, run.stderr);
+    const lines = run.stdout.trim().split("\n");
+    assert.equal(lines.length, measures.length);
+    return lines.map((line, i) => {
+      const { budget, k } = JSON.parse(line);
+      const quantities = {};
+      for (const { input, contribution } of budget) {
+        const quantity = input.replace(/-(in|out)$/, "");
+        quantities[quantity] = (quantities[quantity] ?? 0) + contribution;
+      }
+      return [measures[i], `± ${+(k * Math.hypot(...Object.values(quantities))).toPrecision(2)}`];
+    });
+  }
+
   test("the expanded uncertainty of every measure", () =>
     withPage("en-US", "#reference", async (page) => {
       await page.$eval("#RefUFormulation", (e) => e.click());
       await typeInto(page, "RefUValue", ["0.5"]);
+      const measures = (await everyUncertainty(page)).map(([measure]) => measure);
+      assert.equal(measures.length, 12);
+      assert.deepEqual(await everyUncertainty(page),
+        convertersUncertainties(measures, { uValue: "0.5", formulation: "off" }));
       // The same state at both ends: the relative humidity itself carries only its own.
       assert.equal(await uncertainty(page, "rh-water"), "± 1");
       assert.equal(await uncertainty(page, "rh"), "± 1");
@@ -570,6 +669,12 @@ describe("reference view", () => {
       await typeInto(page, "RefUTemperature", ["0.1"]);
       const withTemperature = await uncertainty(page, "dew-point");
       assert.ok(number(withTemperature.slice(2)) > number(dewPoint.slice(2)));
+      await typeInto(page, "RefUPressure", ["0.5"]);
+      await page.$eval("#RefUFormulation", (e) => e.click());
+      assert.deepEqual(await everyUncertainty(page), convertersUncertainties(measures,
+        { uValue: "0.5", uTemperature: "0.1", uPressure: "0.5", formulation: "on" }));
+      await typeInto(page, "RefUPressure", ["0"]);
+      await page.$eval("#RefUFormulation", (e) => e.click());
       await typeInto(page, "RefCoverageFactor", ["1"]);
       assert.equal(await text(page, "RefExpandedHeader"), "U (k = 1)");
       assert.equal(await uncertainty(page, "rh-water"), "± 0.5");
@@ -613,6 +718,8 @@ describe("load time", () => {
       times.push(Number(await page.evaluate(() => document.body.dataset.firstResultMs)));
       await closePage(page);
     }
+    // The figure is measured, never judged here; but every load must report a time.
+    for (const t of times) assert.ok(Number.isFinite(t) && t > 0, `first result after ${t} ms`);
     times.sort((a, b) => a - b);
     console.log(`first result after ${times.join(", ")} ms (median ${times[2]} ms)`);
   });
