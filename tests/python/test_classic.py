@@ -7,7 +7,6 @@ import os
 import signal
 import sys
 import threading
-import time
 from decimal import Decimal
 
 import numpy as np
@@ -296,45 +295,47 @@ def test_one_thread_and_every_core_agree():
     assert set(one_status) >= {"ok", "out-of-range"}
 
 
-def test_array_call_releases_the_gil():
-    inputs = dict(from_="rh-water", value=np.linspace(5, 95, 20000), to="dew-point", threads=1)
-    worker = threading.Thread(target=classic.convert, kwargs=inputs)
-    ticks = 0
-    worker.start()
-    while worker.is_alive():
-        ticks += 1
-        time.sleep(0.001)
-    worker.join()
-    assert ticks >= 20
-
-
 class Interrupted(Exception):
     pass
 
 
-def test_a_signal_stops_a_long_array_call():
-    # The call runs Python's signal handlers while it works, so the handler's exception ends
-    # it: the compiled call itself fails with it ("c_exception" to a profile hook). A call that
-    # could not be stopped would run to its end (about half a minute on one thread), return
-    # ("c_return"), and meet the handler only then.
+def test_array_call_releases_the_gil_and_a_signal_stops_it():
+    # A handshake, with no clock. Once this thread is inside a long compiled call (its profile
+    # hook has seen "c_call"), another Python thread sets an event and sends SIGINT. That thread
+    # runs Python code, so it needs the GIL: a call that held it would run to its end (about half
+    # a minute on one thread) before the other thread could set anything. The call runs Python's
+    # signal handlers while it works, so the handler's exception ends it: the compiled call itself
+    # fails with it ("c_exception"); a call that could not be stopped would return ("c_return")
+    # and meet the handler only then.
+    inside = threading.Event()
+    interrupted = threading.Event()
     events = []
 
     def profile(frame, event, argument):
         if getattr(argument, "__name__", "") == "convert_fields_array":
             events.append(event)
+            if event == "c_call":
+                inside.set()
+
+    def interrupt():
+        inside.wait()
+        interrupted.set()
+        os.kill(os.getpid(), signal.SIGINT)
 
     def handler(signum, frame):
         raise Interrupted
 
     previous = signal.signal(signal.SIGINT, handler)
-    timer = threading.Timer(0.2, os.kill, (os.getpid(), signal.SIGINT))
+    other = threading.Thread(target=interrupt)
+    other.start()
     sys.setprofile(profile)
     try:
-        timer.start()
         with pytest.raises(Interrupted):
             classic.convert("partial-pressure", np.linspace(1, 100, 10**6), "wet-bulb", threads=1)
     finally:
         sys.setprofile(None)
-        timer.cancel()
+        inside.set()
+        other.join()
         signal.signal(signal.SIGINT, previous)
+    assert interrupted.is_set()
     assert events == ["c_call", "c_exception"]
