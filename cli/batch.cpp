@@ -14,13 +14,15 @@
 #include "cli/batch_pipeline.h"
 #include "cli/csv_reader.h"
 #include "cli/csv_writer.h"
+#include "cli/file_identity.h"
+#include "cli/output_file.h"
 #include "cli/progress.h"
 #include "cli/uncertain_conversion.h"
 
 namespace humix::cli {
 namespace {
 
-// A file opened for the batch, closed at the end unless it is a standard stream.
+// The input file, closed at the end unless it is standard input.
 class TFile {
  public:
   TFile(std::FILE* file, bool owned) : file_(file), owned_(owned) {}
@@ -30,15 +32,6 @@ class TFile {
   TFile(const TFile&) = delete;
   TFile& operator=(const TFile&) = delete;
   std::FILE* Get() const { return file_; }
-  // Flushes and, when owned, closes; false on a write error.
-  bool Close() {
-    bool ok = std::fflush(file_) == 0 && !std::ferror(file_);
-    if (owned_) {
-      ok = std::fclose(file_) == 0 && ok;
-      file_ = nullptr;
-    }
-    return ok;
-  }
 
  private:
   std::FILE* file_;
@@ -49,28 +42,10 @@ std::string Describe(const std::string& path) {
   return "'" + path + "': " + std::strerror(errno);
 }
 
-bool IsStandardStream(const std::string& path) {
-  return path.empty() || path == "-";
-}
-
 TFile OpenInput(const std::string& path) {
   if (IsStandardStream(path)) return TFile(stdin, false);
   std::FILE* file = std::fopen(path.c_str(), "rb");
   if (file == nullptr) throw TBatchError("cannot open the input file " + Describe(path));
-  return TFile(file, true);
-}
-
-TFile OpenOutput(const std::string& path, std::FILE* input) {
-  if (IsStandardStream(path)) return TFile(stdout, false);
-  struct stat inputStat {};
-  struct stat outputStat {};
-  if (fstat(fileno(input), &inputStat) == 0 && stat(path.c_str(), &outputStat) == 0 &&
-      S_ISREG(inputStat.st_mode) && inputStat.st_dev == outputStat.st_dev &&
-      inputStat.st_ino == outputStat.st_ino) {
-    throw TBatchError("the output file '" + path + "' is the input file");
-  }
-  std::FILE* file = std::fopen(path.c_str(), "wb");
-  if (file == nullptr) throw TBatchError("cannot open the output file " + Describe(path));
   return TFile(file, true);
 }
 
@@ -91,12 +66,22 @@ int RunBatch(const TBatchSettings& settings, std::FILE* err, const TBatchProbes&
     // Checked first: without a thread to convert on, nothing is read or written.
     if (settings.Jobs == 0) throw TBatchError("the batch needs at least one conversion thread");
     TFile input = OpenInput(settings.InputPath);
+    const std::optional<TFileIdentity> inputIdentity = FileIdentity(input.Get());
+    // Written to standard output, the rows would be read again (--input F >> F): no end.
+    if (IsStandardStream(settings.OutputPath) &&
+        SameRegularFile(inputIdentity, FileIdentity(stdout))) {
+      throw TBatchError("the input " +
+                        (IsStandardStream(settings.InputPath)
+                             ? std::string("(standard input)")
+                             : "file '" + settings.InputPath + "'") +
+                        " is the standard output");
+    }
     TCsvReader reader(input.Get(), settings.Delimiter);
     TCsvRecord header;
     if (!reader.Next(header)) throw TBatchError("the input has no header row");
     TFieldSources sources = MapFields(header, settings, err);
 
-    TFile output = OpenOutput(settings.OutputPath, input.Get());
+    TOutputFile output(settings.OutputPath, inputIdentity);
     const std::string headerText = OutputHeader(header, sources, settings);
     if (std::fwrite(headerText.data(), 1, headerText.size(), output.Get()) != headerText.size()) {
       throw TBatchError(std::string("cannot write the output: ") + std::strerror(errno));
@@ -105,8 +90,8 @@ int RunBatch(const TBatchSettings& settings, std::FILE* err, const TBatchProbes&
     TProgress progress = MakeProgress(settings, input.Get(), err);
     TPipelineOutcome outcome =
         RunPipeline(reader, sources, settings, progress, output.Get(), err, probes);
-    errno = 0;
-    if (outcome.WriteErrno == 0 && !output.Close()) outcome.WriteErrno = errno != 0 ? errno : EIO;
+    // A failed write already ended the output; the file is then left as it was.
+    if (outcome.WriteErrno == 0) outcome.WriteErrno = output.Commit();
     if (outcome.WriteErrno != 0) {
       throw TBatchError(std::string("cannot write the output: ") +
                         std::strerror(outcome.WriteErrno));

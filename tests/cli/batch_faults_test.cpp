@@ -1,12 +1,17 @@
 // The batch run in-process when it cannot run or a thread fails: no conversion thread is refused,
-// and a failure on a conversion thread or on the writing thread reaches the caller, which keeps
-// the rows written before it and ends with the status of a batch that could not run.
+// and a failure on a conversion thread or on the writing thread reaches the caller, which ends
+// with the status of a batch that could not run. A stream (here a named pipe) keeps the rows
+// written before the failure; a file keeps what it held before the batch.
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <future>
 #include <new>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "cli/batch.h"
 #include "converter_process.h"
@@ -125,14 +130,30 @@ TEST_P(BatchThreadFault, KeepsTheRowsBeforeAndEndsWithAMessage) {
   } else {
     probes.BeforeWrite = probe;
   }
+  // Through a named pipe, read as the rows come: the rows before the failure, none after.
+  const std::string pipe = dir_.File("out.pipe");
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+  std::future<std::string> piped =
+      std::async(std::launch::async, [&pipe] { return ReadWholeFile(pipe); });
+  settings_.OutputPath = pipe;
   EXPECT_EQ(RunBatch(settings_, err_.Get(), probes), kExitUsage);
   ASSERT_NE(thrownAt, 0u) << "the probe never threw";
   if (row.Thread == TThread::Writing) {
     EXPECT_GT(thrownAt, 2u) << "a run of rows was written before";
   }
-  EXPECT_EQ(Output(), OutputBefore(thrownAt));
+  EXPECT_EQ(piped.get(), OutputBefore(thrownAt));
   EXPECT_NE(err_.Text().find(std::string("humix-convert: ") + row.Message), std::string::npos)
       << err_.Text();
+
+  // Into a file: the file as it was, and no temporary file left.
+  const std::string previous = "the previous output\n";
+  WriteWholeFile(dir_.File("out.csv"), previous);
+  settings_.OutputPath = dir_.File("out.csv");
+  thrownAt = 0;
+  EXPECT_EQ(RunBatch(settings_, err_.Get(), probes), kExitUsage);
+  ASSERT_NE(thrownAt, 0u) << "the probe never threw";
+  EXPECT_EQ(Output(), previous);
+  EXPECT_EQ(dir_.Names(), (std::vector<std::string>{"in.csv", "out.csv", "out.pipe"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(

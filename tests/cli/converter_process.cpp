@@ -7,7 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -34,6 +36,15 @@ TScratchDir::~TScratchDir() {
   std::filesystem::remove_all(path_, ignored);
 }
 
+std::vector<std::string> TScratchDir::Names() const {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(path_)) {
+    names.push_back(entry.path().filename().string());
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
 std::string ReadWholeFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   std::ostringstream text;
@@ -56,45 +67,69 @@ TProcessResult RunConverter(const std::vector<std::string>& args, const std::str
   const std::string errPath = scratch.File("stderr");
   WriteWholeFile(inPath, input);
 
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, inPath.c_str(), O_RDONLY, 0);
+  const int in = open(inPath.c_str(), O_RDONLY | O_CLOEXEC);
+  int out = -1;  // closed in the converter
   switch (output) {
     case TStdout::File:
-      posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, outPath.c_str(),
-                                       O_WRONLY | O_CREAT | O_TRUNC, 0600);
+      out = open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
       break;
     case TStdout::FullDevice:
-      posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/full", O_WRONLY, 0);
+      out = open("/dev/full", O_WRONLY | O_CLOEXEC);
       break;
     case TStdout::Closed:
-      posix_spawn_file_actions_addclose(&actions, STDOUT_FILENO);
       break;
   }
-  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errPath.c_str(),
-                                   O_WRONLY | O_CREAT | O_TRUNC, 0600);
-
-  std::vector<std::string> argv = {HUMIX_CONVERT_PATH};
-  argv.insert(argv.end(), args.begin(), args.end());
-  std::vector<char*> argvPointers;
-  for (auto& arg : argv) argvPointers.push_back(arg.data());
-  argvPointers.push_back(nullptr);
-
-  pid_t pid = 0;
-  const int spawned =
-      posix_spawn(&pid, HUMIX_CONVERT_PATH, &actions, nullptr, argvPointers.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
-  if (spawned != 0) throw std::runtime_error("cannot start " HUMIX_CONVERT_PATH);
-
-  int wstatus = 0;
-  while (waitpid(pid, &wstatus, 0) < 0) {
-    if (errno != EINTR) throw std::runtime_error("waitpid failed");
+  const int err = open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  const int wstatus = WaitForProcess(StartConverter(args, in, out, err));
+  for (int fd : {in, out, err}) {
+    if (fd >= 0) close(fd);
   }
   TProcessResult result;
   result.Status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : -1;
   result.Out = ReadWholeFile(outPath);
   result.Err = ReadWholeFile(errPath);
   return result;
+}
+
+pid_t StartConverter(const std::vector<std::string>& args, int in, int out, int err) {
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, in, STDIN_FILENO);
+  if (out >= 0) {
+    posix_spawn_file_actions_adddup2(&actions, out, STDOUT_FILENO);
+  } else {
+    posix_spawn_file_actions_addclose(&actions, STDOUT_FILENO);
+  }
+  posix_spawn_file_actions_adddup2(&actions, err, STDERR_FILENO);
+  // The terminating signals at their default actions, even when the tests run with some
+  // ignored (a background job's SIGINT): the converter's own handling is what is tested.
+  posix_spawnattr_t attributes;
+  posix_spawnattr_init(&attributes);
+  sigset_t defaults;
+  sigemptyset(&defaults);
+  for (int signal : {SIGHUP, SIGINT, SIGPIPE, SIGTERM}) sigaddset(&defaults, signal);
+  posix_spawnattr_setsigdefault(&attributes, &defaults);
+  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
+  std::vector<std::string> argv = {HUMIX_CONVERT_PATH};
+  argv.insert(argv.end(), args.begin(), args.end());
+  std::vector<char*> argvPointers;
+  for (auto& arg : argv) argvPointers.push_back(arg.data());
+  argvPointers.push_back(nullptr);
+  pid_t pid = 0;
+  const int spawned =
+      posix_spawn(&pid, HUMIX_CONVERT_PATH, &actions, &attributes, argvPointers.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  posix_spawnattr_destroy(&attributes);
+  if (spawned != 0) throw std::runtime_error("cannot start " HUMIX_CONVERT_PATH);
+  return pid;
+}
+
+int WaitForProcess(pid_t pid) {
+  int wstatus = 0;
+  while (waitpid(pid, &wstatus, 0) < 0) {
+    if (errno != EINTR) throw std::runtime_error("waitpid failed");
+  }
+  return wstatus;
 }
 
 std::string WithoutDefaultNotes(const std::string& err) {

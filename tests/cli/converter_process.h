@@ -1,6 +1,8 @@
 // Runs humix-convert as a process with a given standard input and captures what it writes.
 #pragma once
 
+#include <sys/types.h>
+
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -24,6 +26,8 @@ class TScratchDir {
   TScratchDir& operator=(const TScratchDir&) = delete;
   const std::string& Path() const { return path_; }
   std::string File(const std::string& name) const { return path_ + "/" + name; }
+  // The names of the files in it, sorted.
+  std::vector<std::string> Names() const;
 
  private:
   std::string path_;
@@ -51,6 +55,14 @@ enum class TStdout {
 // Runs the converter with args (without the program name), input on its standard input.
 TProcessResult RunConverter(const std::vector<std::string>& args, const std::string& input = "",
                             TStdout output = TStdout::File);
+
+// Starts the converter with args (without the program name) on the given standard input,
+// output and error descriptors (output -1: closed), and returns at once with its process id.
+// SIGHUP, SIGINT, SIGPIPE and SIGTERM take their default actions in it, whatever the caller's.
+pid_t StartConverter(const std::vector<std::string>& args, int in, int out, int err);
+
+// Waits for the process to end; its wait status (WIFEXITED, WTERMSIG, ...).
+int WaitForProcess(pid_t pid);
 
 // One batch run of a table: the arguments besides --batch, standard input, and what it gives.
 // Standard error is compared without the notes of defaulted fields (WithoutDefaultNotes).

@@ -1,0 +1,175 @@
+#include "cli/output_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+
+#include "cli/batch_columns.h"
+
+namespace humix::cli {
+namespace {
+
+// Permission bits of a new file before the process's umask, as any program creates one.
+constexpr mode_t kNewFileMode = 0666;
+// Names tried for the temporary file before giving up (another file of that name each time).
+constexpr int kTemporaryAttempts = 100;
+constexpr std::size_t kRandomLetters = 6;
+
+std::string Describe(const std::string& path, int error) {
+  return "'" + path + "': " + std::strerror(error);
+}
+
+[[noreturn]] void CannotOpen(const std::string& path, int error) {
+  throw TBatchError("cannot open the output file " + Describe(path, error));
+}
+
+// The file that path leads to, symbolic links resolved, so that the link stays a link; path
+// itself when it leads to no file yet.
+std::string ResolvedTarget(const std::string& path) {
+  char resolved[PATH_MAX];
+  if (::realpath(path.c_str(), resolved) != nullptr) return resolved;
+  return path;
+}
+
+std::string FolderOf(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+// Six letters and digits that differ from call to call and from process to process.
+std::string RandomLetters() {
+  static constexpr char kLetters[] =
+      "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+  static unsigned long long counter = 0;
+  unsigned long long state =
+      static_cast<unsigned long long>(std::chrono::steady_clock::now().time_since_epoch().count()) ^
+      (static_cast<unsigned long long>(::getpid()) << 32) ^ (++counter * 0x9E3779B97F4A7C15ull);
+  std::string letters;
+  for (std::size_t i = 0; i < kRandomLetters; ++i) {
+    state = state * 6364136223846793005ull + 1442695040888963407ull;
+    letters += kLetters[(state >> 33) % (sizeof kLetters - 1)];
+  }
+  return letters;
+}
+
+// Syncs a folder, so that a rename in it outlasts a power failure; failures are ignored (some
+// file systems do not sync folders).
+void SyncFolder(const std::string& folder) {
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+
+}  // namespace
+
+bool IsStandardStream(const std::string& path) {
+  return path.empty() || path == "-";
+}
+
+TOutputFile::TOutputFile(const std::string& path, const std::optional<TFileIdentity>& input) {
+  if (IsStandardStream(path)) {
+    file_ = stdout;
+    return;
+  }
+  const std::string target = ResolvedTarget(path);
+  struct stat info {};
+  const bool exists = ::stat(target.c_str(), &info) == 0;
+  if (exists && S_ISDIR(info.st_mode)) CannotOpen(path, EISDIR);
+  if (SameRegularFile(input, FileIdentity(target))) {
+    throw TBatchError("the output file '" + path + "' is the input file");
+  }
+  if (exists && !S_ISREG(info.st_mode)) {
+    // A device, a named pipe or a socket: nothing to replace, written as the rows come.
+    file_ = std::fopen(path.c_str(), "wb");
+    if (file_ == nullptr) CannotOpen(path, errno);
+    owned_ = true;
+    return;
+  }
+  // The rename would replace a file that the user may not write: refused as an open would be.
+  if (exists && ::access(target.c_str(), W_OK) != 0) CannotOpen(path, errno);
+  OpenTemporary(path, target);
+  if (exists) {
+    // Owner and group first: a change of owner clears the set-user-ID and set-group-ID bits.
+    // Where the system refuses (another user's file), the bits still follow.
+    if (::fchown(fileno(file_), info.st_uid, info.st_gid) != 0) errno = 0;
+    if (::fchmod(fileno(file_), info.st_mode & 07777) != 0) errno = 0;
+  }
+}
+
+void TOutputFile::OpenTemporary(const std::string& path, const std::string& target) {
+  removal_.emplace();
+  const std::string folder = FolderOf(target);
+  int fd = -1;
+  for (int attempt = 0; fd < 0 && attempt < kTemporaryAttempts; ++attempt) {
+    const std::string name = target + kTemporaryInfix + RandomLetters() + kTemporarySuffix;
+    // Armed before the file exists: a signal right after its creation still removes it.
+    removal_->Arm(name);
+    fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, kNewFileMode);
+    if (fd >= 0) {
+      temporary_ = name;
+    } else if (errno != EEXIST) {
+      const int error = errno;
+      removal_->Disarm();
+      throw TBatchError("cannot create a file in the folder '" + folder + "' of the output file " +
+                        Describe(path, error));
+    }
+  }
+  if (fd < 0) {
+    removal_->Disarm();
+    CannotOpen(path, EEXIST);
+  }
+  target_ = target;
+  file_ = ::fdopen(fd, "wb");
+  if (file_ == nullptr) {
+    const int error = errno;
+    ::close(fd);
+    RemoveTemporary();
+    CannotOpen(path, error);
+  }
+  owned_ = true;
+}
+
+void TOutputFile::RemoveTemporary() {
+  if (temporary_.empty()) return;
+  ::unlink(temporary_.c_str());
+  temporary_.clear();
+  if (removal_) removal_->Disarm();
+}
+
+TOutputFile::~TOutputFile() {
+  if (owned_ && file_ != nullptr) std::fclose(file_);
+  RemoveTemporary();
+}
+
+int TOutputFile::Commit() {
+  errno = 0;
+  int error = 0;
+  if (std::fflush(file_) != 0 || std::ferror(file_)) error = errno != 0 ? errno : EIO;
+  if (error == 0 && !temporary_.empty() && ::fsync(fileno(file_)) != 0) error = errno;
+  if (owned_) {
+    if (std::fclose(file_) != 0 && error == 0) error = errno != 0 ? errno : EIO;
+    file_ = nullptr;
+  }
+  if (temporary_.empty()) return error;
+  if (error == 0 && ::rename(temporary_.c_str(), target_.c_str()) != 0) error = errno;
+  if (error != 0) {
+    RemoveTemporary();
+    return error;
+  }
+  // Renamed: the name is the file's now. A signal that came between the rename and this
+  // finds no temporary file to remove.
+  temporary_.clear();
+  removal_->Disarm();
+  SyncFolder(FolderOf(target_));
+  return 0;
+}
+
+}  // namespace humix::cli
