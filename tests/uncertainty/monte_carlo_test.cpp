@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 namespace humix::uncertainty {
@@ -65,19 +66,49 @@ TEST(RunMonteCarlo, AdditiveModelAgreesWithTheFirstOrderResult) {
   EXPECT_TRUE(result.Agrees) << result.DLow << " " << result.DHigh << " " << result.Tolerance;
 }
 
-TEST(RunMonteCarlo, StronglyNonlinearModelDisagrees) {
-  // y = x² at x = 0 has a zero first-order uncertainty; its Monte Carlo spread is that of a
-  // chi-squared variable.
-  const std::vector<TUncertainInput> inputs = {{"x", 0.5, 1.0}};
+// y = x² with x ~ N(x0, 1): the first-order budget gives y = x0², u_c = |2·x0| and the interval
+// x0² ± 1.96·u_c, while every draw of y is at least 0. The verdict agrees only when no draw
+// failed and each endpoint lies within δ (from u_c's two digits; 0 when u_c = 0) widened by twice
+// its own numerical standard deviation; each row says which endpoints lie beyond that.
+struct TSquareCase {
+  std::string Name;
+  double X;
+  double FirstOrderU;  // |2·x0|·1
+  bool LowBeyond;      // |GumLow − Low| > δ + 2·LowSpread
+  bool HighBeyond;     // |GumHigh − High| > δ + 2·HighSpread
+};
+
+class SquareOfANormalInput : public testing::TestWithParam<TSquareCase> {};
+
+TEST_P(SquareOfANormalInput, DisagreesWithTheFirstOrderResult) {
+  const TSquareCase& c = GetParam();
+  const std::vector<TUncertainInput> inputs = {{"x", c.X, 1.0}};
   const auto square = [](auto x) { return x[0] * x[0]; };
   const TBudget budget = PropagateUncertainty(square, inputs, 2.0);
+  EXPECT_EQ(budget.U, c.FirstOrderU);
   TMonteCarloOptions options;
   options.Trials = 100000;
   const TMonteCarloResult result =
       RunMonteCarlo([&](std::span<const double> x) { return square(x); }, inputs, budget, options);
+  EXPECT_EQ(result.Failed, 0u);
   EXPECT_FALSE(result.Agrees);
-  EXPECT_GT(result.DLow, result.Tolerance);
+  EXPECT_EQ(result.DLow > result.Tolerance + 2 * result.LowSpread, c.LowBeyond)
+      << result.GumLow << " " << result.Low << " " << result.LowSpread;
+  EXPECT_EQ(result.DHigh > result.Tolerance + 2 * result.HighSpread, c.HighBeyond)
+      << result.GumHigh << " " << result.High << " " << result.HighSpread;
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SquareOfANormalInput,
+    testing::Values(
+        // x0 = 0: u_c = 0 and δ = 0, the first-order interval the point [0, 0]; the draws are
+        // those of a chi-squared variable with one degree of freedom, whose shortest 95 %
+        // interval is [0, 3.84] (its lowest draw, a few 1e-9, is within its own spread of 0).
+        TSquareCase{"ZeroFirstOrderUncertainty", 0.0, 0.0, false, true},
+        // x0 = 0.5: u_c = 1, δ = 0.05, the first-order interval [−1.71, 2.21] against about
+        // [0, 4.81]: it reaches down where no draw of x² lies and stops short of the long tail.
+        TSquareCase{"HalfAStandardDeviationFromZero", 0.5, 1.0, true, true}),
+    [](const testing::TestParamInfo<TSquareCase>& info) { return info.param.Name; });
 
 TEST(RunMonteCarlo, SameSeedSameFiguresAtAnyThreadCount) {
   const std::vector<TUncertainInput> inputs = {
