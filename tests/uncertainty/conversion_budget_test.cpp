@@ -159,21 +159,39 @@ TEST(ConversionBudget, FormulationSwitchedOffLeavesOnlyTheStatedInputs) {
   EXPECT_EQ(budget.Budget.Lines[0].Name, "value");
 }
 
-TEST(ConversionBudget, TheFormulationsErrorActsAtBothStatesAlike) {
-  // A formulation's error scales every saturation pressure alike: it cancels between the two
-  // states of rh to rh or to a dew point, and stays in a measure of the amount of water.
-  TConversionQuantities q = ModerateConversion(TMeasure::rmRhWater, TMeasure::rmRhWater);
-  const TConversionUncertainties u;
-  const TConversionBudget rh = ConversionBudget(q, u, 2.0);
-  ASSERT_EQ(rh.Budget.Lines.size(), 2u);
-  EXPECT_EQ(rh.Budget.Lines[0].Name, "formulation");
-  EXPECT_NEAR(rh.Budget.Lines[0].C, 0.0, 1e-9);
-  q.To = TMeasure::rmPpmv;
-  const TConversionBudget ppmv = ConversionBudget(q, u, 2.0);
-  // ppmv = 10⁶·rh/100·e_s·f/p: ∂ppmv/∂δ_s = ppmv.
-  EXPECT_NEAR(ppmv.Budget.Lines[0].C, ppmv.Budget.Value, 1e-9 * ppmv.Budget.Value);
-  EXPECT_GT(ppmv.Budget.Lines[0].U, 0);
+// A formulation's error scales every saturation pressure alike (one deviation δ_s, fully
+// correlated between the two states): it cancels where the result compares two saturation
+// pressures, rh to rh (e_s(T_in)·(1+δ_s) / e_s(T_out)·(1+δ_s)) and rh to a dew point
+// (e_s(T_d)·(1+δ_s) = rh·e_s(T_in)·(1+δ_s)), and stays in a measure of the amount of water.
+struct TFormulationCase {
+  std::string Name;
+  TMeasure To;
+  bool Cancels;  // else ∂y/∂δ_s = y, as for ppmv = 10⁶·rh/100·e_s·(1+δ_s)·f/p
+};
+
+class FormulationError : public testing::TestWithParam<TFormulationCase> {};
+
+TEST_P(FormulationError, ActsAtBothStatesAlike) {
+  const TFormulationCase& c = GetParam();
+  const TConversionQuantities q = ModerateConversion(TMeasure::rmRhWater, c.To);
+  const TConversionBudget budget = ConversionBudget(q, TConversionUncertainties{}, 2.0);
+  ASSERT_EQ(budget.Budget.Lines.size(), 2u);
+  const TBudgetLine& formulation = budget.Budget.Lines[0];
+  EXPECT_EQ(formulation.Name, "formulation");
+  EXPECT_GT(formulation.U, 0);
+  if (c.Cancels) {
+    EXPECT_NEAR(formulation.C, 0.0, 1e-9);
+  } else {
+    EXPECT_NEAR(formulation.C, budget.Budget.Value, 1e-9 * budget.Budget.Value);
+  }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Measures, FormulationError,
+    testing::Values(TFormulationCase{"RhToRh", TMeasure::rmRhWater, true},
+                    TFormulationCase{"RhToDewPoint", TMeasure::rmDewPoint, true},
+                    TFormulationCase{"RhToPpmv", TMeasure::rmPpmv, false}),
+    [](const testing::TestParamInfo<TFormulationCase>& info) { return info.param.Name; });
 
 TEST(ConversionBudget, NoResultAtTheEstimatesThrows) {
   TConversionQuantities q = ModerateConversion(TMeasure::rmRhWater, TMeasure::rmDewPoint);
