@@ -71,14 +71,29 @@ std::string Rounded(double v, int decimals, char separator) {
   return Number(std::round(v / unit) * unit, 0, separator, 0);
 }
 
-std::string PadRight(std::string text, std::size_t width) {
-  // Width in characters, not bytes: count UTF-8 lead bytes only.
+// The columns a text takes on a terminal: its characters, not its bytes (UTF-8 lead bytes only).
+std::size_t Columns(std::string_view text) {
   std::size_t shown = 0;
   for (const char c : text) {
     if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++shown;
   }
+  return shown;
+}
+
+std::string PadRight(std::string text, std::size_t width) {
+  const std::size_t shown = Columns(text);
   if (shown < width) text.append(width - shown, ' ');
   return text;
+}
+
+// The widest line of the Monte Carlo check, in columns.
+constexpr std::size_t kMonteCarloWidth = 80;
+
+// "head: tail" and a newline, or head, ":", a newline, tail and a newline where one line would
+// be wider than kMonteCarloWidth.
+std::string ClauseLine(const std::string& head, const std::string& tail) {
+  const bool fits = Columns(head) + 2 + Columns(tail) <= kMonteCarloWidth;
+  return head + (fits ? ": " : ":\n") + tail + "\n";
 }
 
 std::string UnitOf(const TBudgetUnits& units, const std::string& name) {
@@ -136,14 +151,15 @@ std::string FormatMonteCarlo(const uncertainty::TMonteCarloResult& mc, std::stri
                              char decimalSeparator) {
   const int decimals = DecimalsOfTwoDigits(mc.Sd) + 1;
   const auto n = [&](double v) { return Rounded(v, decimals, decimalSeparator); };
-  std::string text = "Monte Carlo, " + std::to_string(mc.Trials) + " trials";
-  if (mc.Failed > 0) text += " (" + std::to_string(mc.Failed) + " without a result)";
-  text += ": mean " + WithUnit(n(mc.Mean), unit) + ", standard deviation " +
-          WithUnit(n(mc.Sd), unit) + "\n";
+  std::string trials = "Monte Carlo, " + std::to_string(mc.Trials) + " trials";
+  if (mc.Failed > 0) trials += " (" + std::to_string(mc.Failed) + " without a result)";
+  std::string text = ClauseLine(trials, "mean " + WithUnit(n(mc.Mean), unit) +
+                                            ", standard deviation " + WithUnit(n(mc.Sd), unit));
   text += "shortest 95 % interval [" + n(mc.Low) + ", " + WithUnit(n(mc.High) + "]", unit) + "\n";
-  text += "first-order 95 % interval [" + n(mc.GumLow) + ", " +
-          WithUnit(n(mc.GumHigh) + "]", unit) + (mc.Agrees ? ": agrees" : ": does not agree") +
-          " within " + WithUnit(Number(mc.Tolerance, 2, decimalSeparator), unit) + "\n";
+  text += ClauseLine(
+      "first-order 95 % interval [" + n(mc.GumLow) + ", " + WithUnit(n(mc.GumHigh) + "]", unit),
+      std::string(mc.Agrees ? "agrees" : "does not agree") + " within " +
+          WithUnit(Number(mc.Tolerance, 2, decimalSeparator), unit));
   return text;
 }
 

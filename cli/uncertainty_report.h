@@ -31,7 +31,8 @@ std::string FormatBudgetTable(const uncertainty::TBudget& budget, const TBudgetU
                               char decimalSeparator);
 
 // The Monte Carlo check in three lines: its mean and standard deviation, its shortest coverage
-// interval, and the first-order interval with the verdict.
+// interval, and the first-order interval with the verdict; each line within 80 columns, the
+// first and the last broken after their colon (five lines at most) where they would be wider.
 std::string FormatMonteCarlo(const uncertainty::TMonteCarloResult& mc, std::string_view unit,
                              char decimalSeparator);
 

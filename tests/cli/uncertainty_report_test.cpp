@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 
 namespace humix::cli {
 namespace {
@@ -83,6 +84,29 @@ TEST(BudgetJson, KeysAndShortestNumbers) {
       << json;
 }
 
+// The columns a line takes on a terminal: its characters, each UTF-8 sequence one ("°" is two
+// bytes).
+std::size_t Columns(std::string_view line) {
+  return static_cast<std::size_t>(std::count_if(line.begin(), line.end(), [](char c) {
+    return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+  }));
+}
+
+// Every line of text, each ended by a newline, within 80 columns.
+testing::AssertionResult WithinEightyColumns(const std::string& text) {
+  std::size_t begin = 0;
+  while (begin < text.size()) {
+    const std::size_t end = text.find('\n', begin);
+    if (end == std::string::npos) return testing::AssertionFailure() << "no newline: " << text;
+    const std::string_view line(text.data() + begin, end - begin);
+    if (Columns(line) > 80) {
+      return testing::AssertionFailure() << Columns(line) << " columns: " << line;
+    }
+    begin = end + 1;
+  }
+  return testing::AssertionSuccess();
+}
+
 TEST(MonteCarloLines, SayTheVerdict) {
   uncertainty::TMonteCarloResult mc;
   mc.Trials = 100000;
@@ -97,12 +121,26 @@ TEST(MonteCarloLines, SayTheVerdict) {
   const std::string text = FormatMonteCarlo(mc, "°C", '.');
   EXPECT_NE(text.find("100000 trials"), std::string::npos) << text;
   EXPECT_NE(text.find(": agrees"), std::string::npos) << text;
-  EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 3) << text;  // within 80 columns
+  EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 3) << text;
+  EXPECT_TRUE(WithinEightyColumns(text));
   mc.Agrees = false;
   mc.Failed = 3;
   const std::string failed = FormatMonteCarlo(mc, "°C", '.');
   EXPECT_NE(failed.find("3 without a result"), std::string::npos) << failed;
   EXPECT_NE(failed.find("does not agree"), std::string::npos) << failed;
+  EXPECT_TRUE(WithinEightyColumns(failed));
+  // The widest lines --monte-carlo gives: the most trials, every one without a result but one,
+  // negative figures with the digits of a small standard deviation, the longest unit.
+  mc.Trials = 10000000;
+  mc.Failed = 9999999;
+  mc.Mean = -1234.56789;
+  mc.Sd = 0.0000123;
+  mc.Low = -1234.5679;
+  mc.High = -1234.5678;
+  mc.GumLow = -1234.56792;
+  mc.GumHigh = -1234.56786;
+  mc.Tolerance = 0.0000005;
+  EXPECT_TRUE(WithinEightyColumns(FormatMonteCarlo(mc, "µmol/mol", ',')));
 }
 
 }  // namespace
