@@ -15,7 +15,7 @@
 #include <compare>
 #include <exception>
 
-#ifdef __EMSCRIPTEN__
+#if defined(__EMSCRIPTEN__) || defined(__MINGW32__)
 #include "calc/binary128.h"
 #include "calc/binary128_math.h"
 #endif
@@ -32,6 +32,43 @@ class TCalcFailure : public std::exception {
 [[noreturn]] void ThrowCalcFailure();
 
 #ifndef __EMSCRIPTEN__
+
+#ifndef __MINGW32__
+
+// e^x and 10^x of the C library: glibc's expl gives the subnormal result below the normal range,
+// and its exp10l is within about 1.4 units in the last place, like powl(10, x) within 0.9, and
+// eight times faster; the Goff-Gratch formulas take three powers of ten per evaluation.
+inline long double ExtendedExp(long double x) {
+  return std::exp(x);
+}
+inline long double ExtendedExp10(long double x) {
+  return ::exp10l(x);
+}
+
+#else  // Windows (mingw-w64)
+
+__extension__ typedef __float128 TQuad;  // binary128 in software (libgcc)
+
+// ln of the smallest normal extended number, 2^-16382: below it mingw-w64's expl gives 0 where
+// the result is subnormal.
+inline constexpr long double kLnSmallestNormalExtended = -11355.137111933024058873L;
+
+// e^x: mingw-w64's expl in the normal range, below it binary128's e^x (calc/binary128_math.h)
+// rounded to the extended format, which is the subnormal result as glibc gives it.
+inline long double ExtendedExp(long double x) {
+  if (x >= kLnSmallestNormalExtended) return std::exp(x);
+  return static_cast<long double>(Binary128Exp(static_cast<TQuad>(x)));
+}
+
+// 10^x: mingw-w64 has no exp10l, and powl(10, x) is tens of units in the last place off.
+// Binary128's 10^x, within a few units of binary128's last place, rounded once to the extended
+// format: the correctly rounded extended result but for an exact value within a few units of
+// binary128's last place of a midpoint between two extended numbers.
+inline long double ExtendedExp10(long double x) {
+  return static_cast<long double>(Binary128Exp10(static_cast<TQuad>(x)));
+}
+
+#endif
 
 class TExtended {
  public:
@@ -54,11 +91,9 @@ class TExtended {
 
   // Natural logarithm, natural exponential, decimal logarithm and ten to the power x.
   friend TExtended Ln(TExtended x) { return std::log(x.v_); }
-  friend TExtended Exp(TExtended x) { return std::exp(x.v_); }
+  friend TExtended Exp(TExtended x) { return ExtendedExp(x.v_); }
   friend TExtended Log10(TExtended x) { return std::log10(x.v_); }
-  // glibc's exp10l: within about 1.4 units in the last place, like powl(10, x) within 0.9, and
-  // eight times faster; the Goff-Gratch formulas take three powers of ten per evaluation.
-  friend TExtended Pow10(TExtended x) { return ::exp10l(x.v_); }
+  friend TExtended Pow10(TExtended x) { return ExtendedExp10(x.v_); }
 
  private:
   long double v_;

@@ -6,6 +6,10 @@
 #include <cstdio>
 #include <cstdlib>
 
+#ifdef __MINGW32__
+#include <quadmath.h>
+#endif
+
 namespace humix::calc {
 
 namespace {
@@ -18,7 +22,15 @@ constexpr int kPlainHighestK = 15;    // ... from -3 to 15 (value = 0.d1d2d3... 
 // magnitude (finite, positive) to 18 significant digits, correctly rounded, as
 // "d.ddddddddddddddddde±x" in buffer (not terminated); returns the end of the text.
 char* ScientificDigits(long double magnitude, char* buffer, std::size_t size) {
-#ifndef __EMSCRIPTEN__
+#if defined(__MINGW32__)
+  // mingw-w64's to_chars(long double) prints through gdtoa, which takes one process-wide lock in
+  // every call. Every extended number is a binary128 number, and libquadmath prints it exactly,
+  // rounding the exact decimal expansion half to even as to_chars does, without that lock.
+  __extension__ typedef __float128 TQuad;
+  const int length =
+      quadmath_snprintf(buffer, size, "%.*Qe", kConvertedDigits - 1, static_cast<TQuad>(magnitude));
+  return buffer + std::min<std::size_t>(static_cast<std::size_t>(std::max(length, 0)), size - 1);
+#elif !defined(__EMSCRIPTEN__)
   return std::to_chars(buffer, buffer + size, magnitude, std::chars_format::scientific,
                        kConvertedDigits - 1)
       .ptr;

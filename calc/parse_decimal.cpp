@@ -11,6 +11,9 @@
 #ifdef __EMSCRIPTEN__
 #include "calc/binary128.h"
 #endif
+#ifdef __MINGW32__
+#include "calc/short_decimal.h"
+#endif
 
 namespace humix::calc {
 
@@ -23,6 +26,7 @@ bool IsDigit(char c) {
   return c >= '0' && c <= '9';
 }
 
+#ifndef __MINGW32__
 // The "C" locale, so that the conversion of the normalised digits never sees the process locale.
 // Made on the first call that succeeds; a call that fails throws and the next one tries again.
 locale_t CLocale() {
@@ -36,11 +40,19 @@ locale_t CLocale() {
   }();
   return locale;
 }
+#else
+// Windows: mingw-w64's own __mingw_strtold (80-bit, gdtoa) reads the normalised digits, which hold
+// no decimal separator, so that no locale is involved; there is none to make.
+struct TNoLocale {};
+TNoLocale CLocale() {
+  return {};
+}
+#endif
 
 // The syntax of a number, on the copy in which every "." and "," is already the separator.
 // On success sets value and returns true.
 bool ReadNumber(std::string_view copy, std::string_view separator, long double& value) {
-  const locale_t cLocale = CLocale();  // first: without it no text reads, whatever it holds
+  const auto cLocale = CLocale();  // first: without it no text reads, whatever it holds
   std::size_t pos = 0;
   const std::size_t size = copy.size();
   while (pos < size && copy[pos] == ' ') ++pos;
@@ -90,7 +102,14 @@ bool ReadNumber(std::string_view copy, std::string_view separator, long double& 
   normalised += significand;
   normalised.push_back('e');
   normalised += std::to_string(exponent - fractionDigits);
-#ifndef __EMSCRIPTEN__
+#if defined(__MINGW32__)
+  // A short decimal without the C library (which takes a process-wide lock in every strtold).
+  static_cast<void>(cLocale);
+  const long double converted = [&] {
+    const auto fast = ShortDecimalValue(significand, exponent - fractionDigits);
+    return fast ? (negative ? -*fast : *fast) : __mingw_strtold(normalised.c_str(), nullptr);
+  }();
+#elif !defined(__EMSCRIPTEN__)
   const long double converted = strtold_l(normalised.c_str(), nullptr, cLocale);
 #else
   // long double is binary128 here: the correctly rounded binary128 value, rounded once more to

@@ -1,7 +1,5 @@
 #include "cli/command_line.h"
 
-#include <unistd.h>
-
 #include <CLI/CLI.hpp>
 #include <array>
 #include <cmath>
@@ -16,6 +14,8 @@
 #include "cli/reference_conversion.h"
 #include "cli/reference_fields.h"
 #include "cli/uncertain_conversion.h"
+#include "platform/console.h"
+#include "platform/usable_cores.h"
 
 #ifndef HUMIX_VERSION
 #define HUMIX_VERSION "unknown"
@@ -27,22 +27,12 @@ namespace {
 constexpr std::string_view kProgramName = "humix-convert";
 constexpr unsigned kMaxJobs = 1024;  // the most conversion threads that --jobs accepts
 
-unsigned CoreCount() {
-  cpu_set_t set;
-  CPU_ZERO(&set);
-  if (sched_getaffinity(0, sizeof set, &set) == 0 && CPU_COUNT(&set) > 0) {
-    return static_cast<unsigned>(CPU_COUNT(&set));
-  }
-  unsigned count = std::thread::hardware_concurrency();
-  return count > 0 ? count : 1;
-}
-
 // The options' values before they are checked and moved into the command line.
 struct TRawOptions {
   std::string Delimiter = ",";
   std::string Decimal = ".";
   std::vector<std::string> Columns;  // FIELD=HEADER
-  unsigned Jobs = CoreCount();
+  unsigned Jobs = platform::UsableCores();
   std::string UFormula = "on";
   std::string Format = "text";
   long long MonteCarloTrials = 0;  // signed, so that a negative count is told as such
@@ -349,7 +339,7 @@ std::optional<int> ParseCommandLine(int argc, const char* const* argv, TCommandL
   if (!CheckOptions(raw, commandLine) || !CheckUncertaintyOptions(raw, commandLine)) {
     return kExitUsage;
   }
-  commandLine.Settings.Progress = isatty(STDERR_FILENO) != 0;
+  commandLine.Settings.Progress = platform::IsTerminal(stderr);
   return std::nullopt;
 }
 

@@ -6,8 +6,10 @@
 #include "cli/command_line.h"
 #include "cli/single_conversion.h"
 #include "cli/standard_output.h"
+#include "platform/console.h"
 
 int main(int argc, char** argv) {
+  humix::platform::PrepareStandardStreams();
   try {
     humix::calc::PrepareNumberLocale();
   } catch (const humix::calc::TNumberLocaleError& error) {

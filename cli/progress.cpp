@@ -1,11 +1,10 @@
 #include "cli/progress.h"
 
-#include <sys/ioctl.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cmath>
 #include <vector>
+
+#include "platform/console.h"
 
 namespace humix::cli {
 namespace {
@@ -31,9 +30,7 @@ std::string Duration(double seconds) {
 }
 
 std::size_t TerminalWidth(std::FILE* err) {
-  struct winsize size {};
-  if (ioctl(fileno(err), TIOCGWINSZ, &size) == 0 && size.ws_col > 0) return size.ws_col;
-  return kDefaultWidth;
+  return platform::TerminalColumns(err).value_or(kDefaultWidth);
 }
 
 }  // namespace

@@ -1,6 +1,11 @@
 # Finds libcsv, the C library that reads and writes CSV (Debian: libcsv-dev; it ships no CMake or
 # pkg-config files). Gives CSV_FOUND, CSV_INCLUDE_DIR, CSV_LIBRARY and the imported target
 # CSV::CSV. CSV_INCLUDE_DIR and CSV_LIBRARY may be given on the command line to use another copy.
+# A build that compiles libcsv from its source (cmake/windows_target.cmake) has made CSV::CSV.
+if(TARGET CSV::CSV)
+  set(CSV_FOUND TRUE)
+  return()
+endif()
 find_path(CSV_INCLUDE_DIR csv.h DOC "Folder of libcsv's csv.h")
 find_library(CSV_LIBRARY csv DOC "libcsv's library")
 

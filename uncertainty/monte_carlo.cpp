@@ -1,6 +1,5 @@
 #include "uncertainty/monte_carlo.h"
 
-#include <sched.h>
 #include <algorithm>
 #include <atomic>
 #include <boost/math/distributions/normal.hpp>
@@ -11,22 +10,14 @@
 #include <stdexcept>
 #include <thread>
 
+#include "platform/usable_cores.h"
+
 namespace humix::uncertainty {
 namespace {
 
 // Draws are made in blocks of this many; block b always takes the same generator state, so the
 // draws do not depend on how many threads share the blocks.
 constexpr std::size_t kBlockTrials = 4096;
-
-unsigned UsableCores() {
-  cpu_set_t set;
-  if (sched_getaffinity(0, sizeof(set), &set) == 0) {
-    const int n = CPU_COUNT(&set);
-    if (n > 0) return static_cast<unsigned>(n);
-  }
-  const unsigned n = std::thread::hardware_concurrency();
-  return n > 0 ? n : 1;
-}
 
 // Fills values[first, last) with the model's values of block `block`; NaN marks a failed draw.
 void RunBlock(const TDrawModel& model, std::span<const TUncertainInput> inputs, std::uint64_t seed,
@@ -97,8 +88,8 @@ TMonteCarloResult RunMonteCarlo(const TDrawModel& model, std::span<const TUncert
   }
   std::vector<double> values(options.Trials);
   const std::size_t blocks = (options.Trials + kBlockTrials - 1) / kBlockTrials;
-  const unsigned threads = static_cast<unsigned>(
-      std::min<std::size_t>(options.Threads > 0 ? options.Threads : UsableCores(), blocks));
+  const unsigned threads = static_cast<unsigned>(std::min<std::size_t>(
+      options.Threads > 0 ? options.Threads : platform::UsableCores(), blocks));
   std::atomic<std::size_t> next{0};
   auto work = [&] {
     for (std::size_t b = next++; b < blocks; b = next++) {

@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,11 +18,14 @@ struct TReadRecord {
   bool operator==(const TReadRecord&) const = default;
 };
 
-// Every record of text, read through a memory stream.
-inline std::vector<TReadRecord> ReadAllCsv(std::string text, char delimiter) {
-  std::unique_ptr<std::FILE, int (*)(std::FILE*)> stream(fmemopen(text.data(), text.size(), "rb"),
-                                                         &std::fclose);
-  if (text.empty()) stream.reset(std::fopen("/dev/null", "rb"));
+// Every record of text, read back from a temporary file (binary, on every system).
+inline std::vector<TReadRecord> ReadAllCsv(const std::string& text, char delimiter) {
+  std::unique_ptr<std::FILE, int (*)(std::FILE*)> stream(std::tmpfile(), &std::fclose);
+  if (!stream || std::fwrite(text.data(), 1, text.size(), stream.get()) != text.size() ||
+      std::fflush(stream.get()) != 0) {
+    throw std::runtime_error("cannot write the CSV text to a temporary file");
+  }
+  std::rewind(stream.get());
   TCsvReader reader(stream.get(), delimiter);
   std::vector<TReadRecord> records;
   TCsvRecord record;
