@@ -25,5 +25,8 @@ from ._version import __version__
 from ._uncertainty import MonteCarlo, Uncertainty, uncertainty
 from .reference import convert
 
+# Shown as the package's own names (humix.ConversionError) in tracebacks and reprs.
+ConversionError.__module__ = ConversionWarning.__module__ = __name__
+
 __all__ = ["convert", "uncertainty", "Uncertainty", "MonteCarlo", "classic", "reference",
            "ConversionError", "ConversionWarning", "__version__"]

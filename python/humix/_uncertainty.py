@@ -4,10 +4,16 @@ import numpy as np
 
 from . import _core
 from ._arrays import Broadcast, is_array, scalar, thread_count
-from ._reference_calls import (CODE_BAD_VALUE, CODE_ERROR, CODE_KIND, WARNING_FLAGS,
-                               WARNING_MASK,
+from ._errors import ConversionError
+from ._names import check_names, checked_keywords
+from ._reference_calls import (ARGUMENTS, CODE_BAD_VALUE, CODE_ERROR, CODE_KIND,
+                               MONTE_CARLO_TRIALS_MAX, NAME_FIELDS, WARNING_FLAGS, WARNING_MASK,
                                check_errors, element_fields, failure, named_fields,
                                raise_first_failure, warn)
+from .reference import KNOWN_NAMES
+
+# The keyword of each stated uncertainty, in the core's order.
+_STATED = ("u_value", "u_t_in", "u_t_out", "u_p_in", "u_p_out")
 
 __all__ = ["uncertainty", "Uncertainty", "MonteCarlo"]
 
@@ -90,6 +96,43 @@ def _status_names(codes):
     return status
 
 
+def _checked_stated(stated):
+    """The stated uncertainties as float64 (scalars or arrays); raises ValueError for one that
+    is negative or not a number, as the converter refuses it."""
+    checked = []
+    for keyword, u in zip(_STATED, stated):
+        if isinstance(u, (bool, np.bool_)):
+            raise TypeError(f"{keyword}: {u!r} is not a standard uncertainty")
+        array = np.asarray(u, dtype=np.float64)
+        bad = ~(np.isfinite(array) & (array >= 0))
+        if np.any(bad):
+            shown = float(array[bad].flat[0] if array.ndim else array)
+            raise ValueError(f"{keyword}: {shown!r} is not a standard uncertainty (a number, 0 or "
+                             "more)")
+        checked.append(u if is_array(u) else float(array))
+    return checked
+
+
+def _checked_k(k):
+    k = float(k)
+    if not (np.isfinite(k) and k > 0):
+        raise ValueError(f"k: {k!r} is not a coverage factor (a number above 0)")
+    return k
+
+
+def _checked_trials(monte_carlo):
+    if monte_carlo is None:
+        return 0
+    if isinstance(monte_carlo, (bool, float)) or not float(monte_carlo).is_integer():
+        raise ValueError(f"monte_carlo: {monte_carlo!r} is not a number of trials")
+    trials = int(monte_carlo)
+    if not 1 <= trials <= MONTE_CARLO_TRIALS_MAX:
+        raise ValueError(f"monte_carlo: {trials} is not a number of trials from 1 to "
+                         f"{MONTE_CARLO_TRIALS_MAX} (None: no Monte Carlo check)")
+    return trials
+
+
+@checked_keywords
 def uncertainty(value, from_, to, *, u_value=0.0, u_t_in=0.0, u_t_out=0.0, u_p_in=0.0,
                 u_p_out=0.0, u_formula=True, k=2.0, monte_carlo=None, seed=1, t_in=None,
                 t_out=None, p_in=None, p_in_unit=None, p_out=None, p_out_unit=None, formula=None,
@@ -141,20 +184,21 @@ def uncertainty(value, from_, to, *, u_value=0.0, u_t_in=0.0, u_t_out=0.0, u_p_i
     names, fields = named_fields(value, from_, to, (
         t_in, t_out, p_in, p_in_unit, p_out, p_out_unit, formula, enhancement, gas, t_unit,
         pv_unit, psychrometer_coefficient, bulb, None))
-    stated = (u_value, u_t_in, u_t_out, u_p_in, u_p_out)
-    k = float(k)
+    stated = _checked_stated((u_value, u_t_in, u_t_out, u_p_in, u_p_out))
+    k = _checked_k(k)
+    trials = _checked_trials(monte_carlo)
     if not any(is_array(x) for x in fields + list(stated)):
         fields = [scalar(x) for x in fields]
-        trials = 0 if monte_carlo is None else int(monte_carlo)
-        if trials < 0:
-            raise ValueError("monte_carlo must be a positive number of trials")
+        check_names(names, fields, NAME_FIELDS, ARGUMENTS, KNOWN_NAMES)
         budget = _core.uncertainty_budget(names, fields, [float(u) for u in stated],
                                           bool(u_formula), k, trials, int(seed),
                                           thread_count(threads))
-        if "errors" in budget or "error" in budget:
+        if "errors" in budget:
             raise failure(names, fields)
+        if "error" in budget:
+            raise failure(names, fields, lambda: budget["error"])
         warn(np.array([budget["warnings"]], dtype=np.uint8), lambda i: fields, names, None,
-              stacklevel=2)
+              stacklevel=3)
         lines = budget["lines"]
         mc = budget.get("monte_carlo")
         return Uncertainty(
@@ -166,8 +210,9 @@ def uncertainty(value, from_, to, *, u_value=0.0, u_t_in=0.0, u_t_out=0.0, u_p_i
             _warning_status(budget["warnings"]))
     if monte_carlo is not None:
         raise TypeError("monte_carlo needs scalar arguments")
-    call = Broadcast(fields + [np.asarray(u, dtype=np.float64) for u in stated])
+    call = Broadcast(fields + [u if is_array(u) else np.float64(u) for u in stated])
     call_fields = call.fields[:len(fields)]
+    check_names(names, call_fields, NAME_FIELDS, ARGUMENTS, KNOWN_NAMES, call.shape)
     u_arrays = [np.ascontiguousarray(np.broadcast_to(np.asarray(u, dtype=np.float64),
                                                      (call.count,)))
                 for u in call.fields[len(fields):]]
@@ -175,9 +220,14 @@ def uncertainty(value, from_, to, *, u_value=0.0, u_t_in=0.0, u_t_out=0.0, u_p_i
         _core.uncertainty_array(names, call_fields, u_arrays, bool(u_formula), k, call.count,
                                 thread_count(threads))
     if errors == "raise":
-        raise_first_failure(codes, call, names)
+        def budget_failure(i):
+            element = element_fields(call, i)
+            stated_i = [float(u[i]) for u in u_arrays]
+            return _core.uncertainty_budget(names, element[:len(fields)], stated_i,
+                                            bool(u_formula), k, 0, 1, 1).get("error", "")
+        raise_first_failure(codes, call, names, budget_failure)
     warn(codes, lambda i: element_fields(call, i)[:len(fields)], names, call.shape,
-          stacklevel=2)
+          stacklevel=3)
     return Uncertainty(
         call.result(values), call.result(combined), call.result(expanded), k,
         {name: call.result(np.ascontiguousarray(coefficients[:, j]), name=name)

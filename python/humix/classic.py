@@ -8,6 +8,7 @@ shown only from -150 to 50 °C). Its result is rounded to three decimals.
 from . import _core
 from ._arrays import Broadcast, is_array, scalar, thread_count
 from ._errors import ConversionError
+from ._names import check_names, checked_keywords
 
 __all__ = ["convert", "MEASURES", "PRESSURE_UNITS", "FORMULAS"]
 
@@ -27,7 +28,14 @@ _ARGUMENTS = {name: name.replace("-", "_") for name in _FIELDS}
 _ARGUMENTS["from"] = "from_"
 
 
-def convert(from_, value, to, *, t_in="20", t_out="20", p_in="1", p_in_unit="atm", p_out="1",
+# The fields whose values are names, checked before any element is converted, and the names
+# that each takes.
+_NAMES = {"from": MEASURES, "to": MEASURES, "p-in-unit": PRESSURE_UNITS,
+          "p-out-unit": PRESSURE_UNITS, "formula": FORMULAS}
+
+
+@checked_keywords
+def convert(value, from_, to, *, t_in="20", t_out="20", p_in="1", p_in_unit="atm", p_out="1",
             p_out_unit="atm", formula="goff-gratch", status=False, text=False, threads=None):
     """Convert a humidity with the classic model, as the window and ``humix-convert`` do.
 
@@ -35,8 +43,11 @@ def convert(from_, value, to, *, t_in="20", t_out="20", p_in="1", p_in_unit="atm
     fields: the number rounded to three decimals (``"9.271"``), ``"Вне диапазона"`` for a dew or
     frost point outside -150 to 50 °C, or ``"Ошибка"`` when a step of the conversion fails.
 
-    Fields (the converter's options without ``--``, with ``_`` for ``-``):
+    Fields (the converter's options without ``--``, with ``_`` for ``-``), in the order of
+    every function of the package, value first:
 
+    value
+        The input value in the unit of the input measure.
     from_, to
         The input and output measure, by name or index: ``rh`` (0, relative humidity over
         ice below 0 °C and over water above, %), ``rh-water`` (1, over water, %),
@@ -44,8 +55,6 @@ def convert(from_, value, to, *, t_in="20", t_out="20", p_in="1", p_in_unit="atm
         ``mass-conc`` (4, g/m³), ``partial-pressure`` (5, mbar), ``ppmv`` (6, an input refers
         to 1000 mbar, an output to 1013.246 mbar), ``mass-ratio`` (7, g/kg dry air),
         ``wet-bulb`` (8, °C, the dry bulb at the line's temperature); -1 for none.
-    value
-        The input value in the unit of the input measure.
     t_in, t_out
         The input and output temperature, °C (default ``"20"``).
     p_in, p_out
@@ -73,21 +82,26 @@ def convert(from_, value, to, *, t_in="20", t_out="20", p_in="1", p_in_unit="atm
     (None: every logical CPU), and Ctrl+C (a signal's handler) stops it.
 
     Raises ConversionError (scalar form) when a field does not read, with the converter's
-    message for each such field.
+    message for each such field. A measure, unit or formula set that the converter does not
+    know, in either form, and a keyword that is no field, raise ValueError with the closest
+    name first, before any element is converted; True, False and bytes are TypeError.
 
-    >>> convert("rh-water", "50", "dew-point", formula="wmo")
+    >>> convert("50", "rh-water", "dew-point", formula="wmo")
     '9.271'
     """
     fields = (from_, value, to, t_in, t_out, p_in, p_in_unit, p_out, p_out_unit, formula)
     if not any(is_array(x) for x in fields):
+        fields = [scalar(x) for x in fields]
+        check_names(_FIELDS, fields, _NAMES, _ARGUMENTS, _NAMES)
         if status:
             raise TypeError("status=True needs the array form (an array argument)")
-        printed, errors, *_ = _core.convert_fields(_FIELDS, [scalar(x) for x in fields])
+        printed, errors, *_ = _core.convert_fields(_FIELDS, fields)
         if errors:
             named = [(_ARGUMENTS[name], message) for name, message in errors]
             raise ConversionError("; ".join(f"{name}: {message}" for name, message in named), named)
         return printed
     call = Broadcast(fields)
+    check_names(_FIELDS, call.fields, _NAMES, _ARGUMENTS, _NAMES, call.shape)
     converted = _core.convert_fields_array(_FIELDS, call.fields, call.count,
                                            thread_count(threads), text)
     codes = converted[1]

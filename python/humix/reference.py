@@ -11,9 +11,10 @@ import warnings
 from . import _core
 from ._arrays import Broadcast, is_array, scalar, thread_count
 from ._errors import ConversionWarning
-from ._reference_calls import (CODE_BAD_VALUE, CODE_KIND, WARNING_FLAGS, check_errors,
-                               element_fields, failure, named_fields, raise_first_failure,
-                               warn, warning_texts)
+from ._names import check_names, checked_keywords
+from ._reference_calls import (ARGUMENTS, CODE_BAD_VALUE, CODE_KIND, NAME_FIELDS, WARNING_FLAGS,
+                               check_errors, element_fields, failure, named_fields,
+                               raise_first_failure, warn, warning_texts, whole_digits)
 
 __all__ = ["convert", "MEASURES", "FORMULATIONS", "ENHANCEMENTS", "PRESSURE_UNITS",
            "TEMPERATURE_UNITS", "BULBS", "GASES"]
@@ -51,6 +52,14 @@ BULBS = ("auto", "water", "ice")
 GASES = ("air", "nitrogen", "oxygen", "argon", "carbon-dioxide", "methane", "hydrogen", "helium",
          "sulfur-hexafluoride")
 
+# The names that each name field takes, for the suggestion of an unknown one.
+KNOWN_NAMES = {"from": tuple(MEASURES), "to": tuple(MEASURES), "p-in-unit": PRESSURE_UNITS,
+               "p-out-unit": PRESSURE_UNITS, "pv-unit": PRESSURE_UNITS, "formula": FORMULATIONS,
+               "enhancement": ENHANCEMENTS, "gas": GASES, "t-unit": TEMPERATURE_UNITS,
+               "bulb": BULBS}
+
+
+@checked_keywords
 def convert(value, from_, to, *, t_in=None, t_out=None, p_in=None, p_in_unit=None, p_out=None,
             p_out_unit=None, formula=None, enhancement=None, gas=None, t_unit=None, pv_unit=None,
             psychrometer_coefficient=None, bulb=None, digits=None, errors="nan", status=False,
@@ -123,6 +132,15 @@ def convert(value, from_, to, *, t_in=None, t_out=None, p_in=None, p_in_unit=Non
         True: the result holds the converter's texts with ``digits`` significant digits
         (``""`` where there is no number) instead of numbers.
 
+    A measure, unit, formulation, enhancement factor, gas, bulb or digits that the converter
+    does not take, in either form and whatever ``errors`` says, and a keyword that is no field,
+    raise ConversionError (a ValueError) with the closest name, before any element is
+    converted (``errors`` is about the data). A float digits that is a whole number (6.0) is
+    read as that number; True, False and bytes are TypeError; a Decimal is the number it
+    holds. Series are aligned by their index first, as pandas arithmetic aligns them (a label
+    that one lacks gives NaN there), and the result carries that index; a NumPy masked array
+    gives a masked result, NaN where an element is masked.
+
     A result computed with a formulation outside its range of validity, or supersaturated at
     the output state (rh above 100 %), is a number with a warning: a ConversionWarning through
     Python's warnings module, one per kind and call (``warnings.simplefilter("error",
@@ -131,9 +149,10 @@ def convert(value, from_, to, *, t_in=None, t_out=None, p_in=None, p_in_unit=Non
     check_errors(errors)
     names, fields = named_fields(value, from_, to, (
         t_in, t_out, p_in, p_in_unit, p_out, p_out_unit, formula, enhancement, gas, t_unit,
-        pv_unit, psychrometer_coefficient, bulb, digits))
+        pv_unit, psychrometer_coefficient, bulb, whole_digits(digits)))
     if not any(is_array(x) for x in fields):
         fields = [scalar(x) for x in fields]
+        check_names(names, fields, NAME_FIELDS, ARGUMENTS, KNOWN_NAMES)
         printed, _, code, number, word, message = _core.convert_fields(names, fields)
         if code & CODE_KIND:
             if errors == "raise":
@@ -141,15 +160,16 @@ def convert(value, from_, to, *, t_in=None, t_out=None, p_in=None, p_in_unit=Non
             word = word or "bad-value"
         for name, warning in warning_texts(word, message).items():
             if name in WARNING_FLAGS:
-                warnings.warn(warning, ConversionWarning, stacklevel=2)
+                warnings.warn(warning, ConversionWarning, stacklevel=3)
         result = printed if text else number
         return (result, word) if status else result
     call = Broadcast(fields)
+    check_names(names, call.fields, NAME_FIELDS, ARGUMENTS, KNOWN_NAMES, call.shape)
     numbers, codes, texts, words = _core.convert_fields_array(
         names, call.fields, call.count, thread_count(threads), text, status)
     if errors == "raise":
         raise_first_failure(codes, call, names)
-    warn(codes, lambda i: element_fields(call, i), names, call.shape, stacklevel=2)
+    warn(codes, lambda i: element_fields(call, i), names, call.shape, stacklevel=3)
     result = call.result(texts if text else numbers)
     if not status:
         return result

@@ -14,6 +14,7 @@ PRESSURE_UNITS: Tuple[str, ...]
 TEMPERATURE_UNITS: Tuple[str, ...]
 BULBS: Tuple[str, ...]
 GASES: Tuple[str, ...]
+KNOWN_NAMES: Dict[str, Tuple[str, ...]]
 
 @overload
 def convert(value: _Field, from_: _Field, to: _Field, *, t_in: _Field | None = ...,

@@ -22,6 +22,10 @@ KEYWORDS = {"from": "from_", "value": "value", "to": "to", "t-in": "t_in", "t-ou
             "p-out-unit": "p_out_unit", "formula": "formula"}
 
 
+# The arguments whose values are names, which are checked before any element is converted.
+NAME_ARGUMENTS = {"from_", "to", "p_in_unit", "p_out_unit", "formula"}
+
+
 def keywords(fields):
     return {KEYWORDS[name]: text for name, text in fields.items()}
 
@@ -111,11 +115,18 @@ def test_unreadable_field_raises_the_converters_messages(converter, fields):
 
 @pytest.mark.parametrize("fields", MEASURE_CASES + EDGE_CASES + UNREADABLE_CASES)
 def test_array_form_gives_the_texts_number_and_status(fields):
+    array_fields = {name: np.array([value]) for name, value in keywords(fields).items()}
     try:
         text = classic.convert(**keywords(fields))
-    except humix.ConversionError:
+    except humix.ConversionError as error:
         text = None
-    array_fields = {name: np.array([value]) for name, value in keywords(fields).items()}
+        if NAME_ARGUMENTS & {argument for argument, _ in error.errors}:
+            # a name that the converter does not know is refused in both forms, not a NaN
+            with pytest.raises(humix.ConversionError) as raised:
+                classic.convert(**array_fields, status=True)
+            assert raised.value.errors == error.errors
+            assert str(raised.value).startswith("element 0: ")
+            return
     values, status = classic.convert(**array_fields, status=True)
     assert values.shape == status.shape == (1,)
     expected = {None: "bad-value", "Вне диапазона": "out-of-range", "Ошибка": "error"}
@@ -160,8 +171,8 @@ def test_number_is_its_exact_binary_value(converter, value, expected):
     exact = str(Decimal(float(value))) if isinstance(value, (float, np.floating)) else str(value)
     _, printed, _ = converter.single({"from": "5", "value": exact, "to": "5"})
     assert printed == expected
-    assert classic.convert("partial-pressure", value, "partial-pressure") == expected
-    assert classic.convert("partial-pressure", np.array([value]), "partial-pressure")[0] == \
+    assert classic.convert(value, "partial-pressure", "partial-pressure") == expected
+    assert classic.convert(np.array([value]), "partial-pressure", "partial-pressure")[0] == \
         pytest.approx(float(expected), rel=1e-14, abs=0)
 
 
@@ -174,7 +185,7 @@ def test_doubles_at_halves_round_by_their_exact_binary_values(converter):
     done = converter.run("--batch", "--from", "partial-pressure", "--to", "partial-pressure",
                          "--result-texts", input_text=table)
     expected = [row["result"] for row in csv.DictReader(io.StringIO(done.stdout))]
-    texts = classic.convert("partial-pressure", values, "partial-pressure", text=True)
+    texts = classic.convert(values, "partial-pressure", "partial-pressure", text=True)
     assert texts.tolist() == expected
 
 
@@ -189,7 +200,7 @@ def test_the_process_locale_changes_nothing(converter):
     try:
         assert locale.localeconv()["decimal_point"] == ","
         assert classic.convert(**keywords(fields)) == printed
-        assert classic.convert("partial-pressure", np.array([11.7]), "ppmv", p_in=101.3,
+        assert classic.convert(np.array([11.7]), "partial-pressure", "ppmv", p_in=101.3,
                                p_in_unit="kpa", text=True)[0] == printed
     finally:
         locale.setlocale(locale.LC_ALL, before)
@@ -197,14 +208,14 @@ def test_the_process_locale_changes_nothing(converter):
 
 def test_empty_text_does_not_read():
     with pytest.raises(humix.ConversionError) as raised:
-        classic.convert("rh-water", "", "dew-point")
+        classic.convert("", "rh-water", "dew-point")
     assert raised.value.errors == [("value", "'' is not a valid floating point value")]
 
 
 def test_number_in_text_is_read_as_the_window_reads_it():
     # The same digits as a text read as the nearest extended number, which rounds the other way.
-    assert classic.convert("partial-pressure", "20.0005", "partial-pressure") == "20.001"
-    assert classic.convert("partial-pressure", "8.0005", "partial-pressure") == "8"
+    assert classic.convert("20.0005", "partial-pressure", "partial-pressure") == "20.001"
+    assert classic.convert("8.0005", "partial-pressure", "partial-pressure") == "8"
 
 
 @pytest.mark.parametrize("shapes, expected", [
@@ -217,16 +228,16 @@ def test_number_in_text_is_read_as_the_window_reads_it():
 def test_arguments_broadcast(shapes, expected):
     rh = np.full(shapes[0], 50.0)
     t = np.full(shapes[1], 20.0) if len(shapes) > 1 else "20"
-    values = classic.convert("rh-water", rh, "dew-point", t_in=t, formula="wmo")
+    values = classic.convert(rh, "rh-water", "dew-point", t_in=t, formula="wmo")
     assert isinstance(values, np.ndarray) and values.dtype == np.float64
     assert values.shape == expected
     assert np.all(values == 9.271)
 
 
 def test_broadcasting_pairs_each_element_with_its_own_fields():
-    values = classic.convert(["rh-water", "partial-pressure"], [[50.0], ["11,7"]], "dew-point",
+    values = classic.convert([[50.0], ["11,7"]], ["rh-water", "partial-pressure"], "dew-point",
                              formula=np.array(["wmo", "goff-gratch"]))
-    expected = [[classic.convert(m, v, "dew-point", formula=f)
+    expected = [[classic.convert(v, m, "dew-point", formula=f)
                  for m, f in zip(["rh-water", "partial-pressure"], ["wmo", "goff-gratch"])]
                 for v in ["50", "11,7"]]
     assert values.tolist() == [[float(t) for t in row] for row in expected]
@@ -234,19 +245,19 @@ def test_broadcasting_pairs_each_element_with_its_own_fields():
 
 def test_shapes_that_do_not_broadcast_raise():
     with pytest.raises(ValueError):
-        classic.convert("rh-water", np.zeros(3), "dew-point", t_in=np.zeros(4))
+        classic.convert(np.zeros(3), "rh-water", "dew-point", t_in=np.zeros(4))
 
 
 def test_lists_of_mixed_numbers_and_texts():
-    values = classic.convert("partial-pressure", [10, 10.0, "10", "1,0e1", np.int32(10),
-                                                  np.float32(10), None], "partial-pressure")
+    values = classic.convert([10, 10.0, "10", "1,0e1", np.int32(10), np.float32(10), None],
+                             "partial-pressure", "partial-pressure")
     assert values[:6].tolist() == [10.0] * 6 and np.isnan(values[6])
 
 
 def test_series_keep_their_index():
     frame = pd.DataFrame({"rh": [50.0, 200.0, np.nan], "t": ["20", "20", "20"]},
                          index=pd.Index([7, 8, 9], name="row"))
-    values, status = classic.convert("rh-water", frame["rh"], "dew-point", t_in=frame["t"],
+    values, status = classic.convert(frame["rh"], "rh-water", "dew-point", t_in=frame["t"],
                                      formula="wmo", status=True)
     assert isinstance(values, pd.Series) and isinstance(status, pd.Series)
     assert values.index.equals(frame.index) and status.index.equals(frame.index)
@@ -256,8 +267,9 @@ def test_series_keep_their_index():
 
 def test_status_names_each_kind_and_nan_goes_with_it():
     values, status = classic.convert(
+        ["50", "50.001", "1e16", "1.2.3", np.nan],
         ["rh-water", "dew-point", "partial-pressure", "rh-water", "rh-water"],
-        ["50", "50.001", "1e16", "1.2.3", np.nan], ["dew-point", "dew-point", "partial-pressure",
+        ["dew-point", "dew-point", "partial-pressure",
                                                     "dew-point", "dew-point"],
         formula="wmo", status=True)
     assert status.tolist() == ["ok", "out-of-range", "error", "bad-value", "bad-value"]
@@ -331,7 +343,7 @@ def test_array_call_releases_the_gil_and_a_signal_stops_it():
     sys.setprofile(profile)
     try:
         with pytest.raises(Interrupted):
-            classic.convert("partial-pressure", np.linspace(1, 100, 10**6), "wet-bulb", threads=1)
+            classic.convert(np.linspace(1, 100, 10**6), "partial-pressure", "wet-bulb", threads=1)
     finally:
         sys.setprofile(None)
         inside.set()

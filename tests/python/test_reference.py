@@ -67,7 +67,10 @@ UNREADABLE_CASES = [
     case("value-and-unit", "1.2.3", "rh-water", "dew-point", p_in_unit="furlong"),
     case("bad-gas", "50", "rh-water", "ppmv", gas="-3"),
     case("bad-digits", "50", "rh-water", "ppmv", digits="18"),
+    case("unreadable-value", "1.2.3", "rh-water", "dew-point"),
 ]
+# The unreadable cases whose fields are data, not names: NaN unless errors="raise".
+UNREADABLE_DATA = [UNREADABLE_CASES[-1].values[0]]
 
 
 def run_single(converter, arguments, digits="17"):
@@ -127,15 +130,21 @@ def test_unreadable_fields_give_the_converters_messages(converter, arguments):
         _, option, message = line.split(": ", 2)
         name = option.removeprefix("--")
         expected.append((keywords.get(name, name.replace("-", "_")), message))
-    assert np.isnan(humix.convert(**arguments))
-    assert humix.convert(**arguments, status=True)[1] == "bad-value"
+    if arguments in UNREADABLE_DATA:
+        assert np.isnan(humix.convert(**arguments))
+        assert humix.convert(**arguments, status=True)[1] == "bad-value"
+    else:  # a name (measure, unit, formulation, gas, digits) is refused whatever errors= says
+        for form in (dict(errors="nan"), dict(status=True), dict(value=[arguments["value"]])):
+            with pytest.raises(humix.ConversionError) as raised:
+                humix.convert(**{**arguments, **form})
+            assert raised.value.errors == expected
     with pytest.raises(humix.ConversionError) as raised:
         humix.convert(**arguments, errors="raise")
     assert raised.value.errors == expected
 
 
 ROWS = [["rh-water", "50", "dew-point", "25"], ["rh-water", "150", "rh", "20"],
-        ["partial-pressure", "2e5", "ppmv", "20"], ["x", "1", "rh", "20"],
+        ["partial-pressure", "2e5", "ppmv", "20"], ["rh", "x", "rh", "20"],
         ["rh-water", "50", "dew-point", "-120"], ["rh", "1,5", "frost-point", "-30"],
         ["ppmv", "", "rh", "20"]]
 

@@ -16,8 +16,8 @@ import numpy as np
 import humix
 from humix import classic
 
-text: str = classic.convert("rh-water", "50", "dew-point", formula="wmo")
-values, status = classic.convert("rh-water", np.array([50.0]), "dew-point", status=True)
+text: str = classic.convert("50", "rh-water", "dew-point", formula="wmo")
+values, status = classic.convert(np.array([50.0]), "rh-water", "dew-point", status=True)
 number: float = humix.convert(50, "rh-water", "dew-point", t_unit="k")
 numbers = humix.convert(np.array([50.0]), "rh-water", "dew-point", errors="raise", threads=2)
 budget = humix.uncertainty(50, "rh-water", "dew-point", u_value=1.0, monte_carlo=1000)
