@@ -108,6 +108,22 @@ INSTANTIATE_TEST_SUITE_P(
                       "6.12\n",
                       0,
                       {}},
+        // The ends of --digits: 1, and 17, as many as a double holds (the identity gives back
+        // the 17 digits read).
+        TReferenceRow{
+            "OneDigit", With(kTriplePoint, {"--value", "0.01", "--digits", "1"}), "6\n", 0, {}},
+        TReferenceRow{
+            "OneDigitInTheExponentForm",
+            {"--from", "ppmv", "--value", "12345.678901234567", "--to", "ppmv", "--digits", "1"},
+            "1e+04\n",
+            0,
+            {}},
+        TReferenceRow{
+            "SeventeenDigits",
+            {"--from", "ppmv", "--value", "12345.678901234567", "--to", "ppmv", "--digits", "17"},
+            "12345.678901234567\n",
+            0,
+            {}},
         TReferenceRow{"DecimalComma",
                       With(kTriplePoint, {"--value", "0,01", "--decimal", ","}),
                       "6,11657\n",
