@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <string>
 
 #include "reference/mole_fraction.h"
 
@@ -57,7 +58,19 @@ T ConvertValue(TMeasure from, T value, const TStateT<T>& in, TMeasure to, const 
   const double xD = Value(x);
   if (!std::isfinite(xD)) throw TReferenceError("a result that is not a number");
   if (xD < 0) throw TReferenceError("a negative humidity");
-  if (xD >= 1) throw TReferenceError("a mole fraction of 1 or more");
+  if (xD >= 1) {
+    // A saturation measure that gives x >= 1 names a state where no gas can be saturated: the
+    // saturation pressure there is not below the total pressure.
+    const bool rh = from == TMeasure::rmRh || from == TMeasure::rmRhWater;
+    const bool point = from == TMeasure::rmDewPoint || from == TMeasure::rmFrostPoint ||
+                       from == TMeasure::rmWetBulb;
+    if (point || (rh && Value(value) <= 100.0)) {
+      throw TReferenceError(
+          std::string("no saturated gas exists at this total pressure: the saturation pressure ") +
+          (point ? "at the given temperature" : "at the input temperature") + " is not below it");
+    }
+    throw TReferenceError("a mole fraction of 1 or more");
+  }
   const T result = MeasureOf(to, x, out, model, deltas, warnings);
   if (!std::isfinite(Value(result))) throw TReferenceError("a result that is not a number");
   // A relative humidity over the phase that the check uses, at the very state of the output, is

@@ -6,6 +6,7 @@
 
 #include "reference/model.h"
 #include "reference/number.h"
+#include "reference/validity.h"
 
 namespace humix::reference {
 
@@ -53,6 +54,65 @@ T Greenspan(const TGreenspanCoefficients& k, const T& t, const T& p, const T& es
   return exp(LnGreenspan(k, t, p, es));
 }
 
+// Hardy's two sets over water are separate fits that meet at 0 °C with a jump (in f, -2.9e-6 at
+// 1 atm, +8e-6 at 300 kPa, +1.0e-4 at 2 MPa): inside a positive jump no temperature is
+// saturated at a partial pressure, inside a negative one two are. The model removes it by
+// carrying the jumps of alpha and beta at 0 °C into the lower set as a linear ramp over its
+// last kelvin, from nothing at -1 °C to the whole jump at 0 °C:
+//   alpha(T) = alpha_below(T) + w (alpha_above(T0) - alpha_below(T0)), beta likewise,
+//   w = (T - 272.15 K) / 1 K, between 0 and 1.
+// Why: the jump is the misfit of two fits to the same data (Hyland 1975), well inside their
+// stated agreement; the upper set is kept as published because everything at and above 0 °C
+// (the ASHRAE check values) relies on it, and the lower set is kept as published below -1 °C;
+// the coefficients rather than ln f are ramped so that f meets the upper set at 0 °C exactly
+// whatever the formulation's e_s. Within the last kelvin f moves by at most 1.6e-4 (at 2 MPa),
+// and the ramp adds at most 2e-4 per kelvin to d(ln f)/dT against 0.07 per kelvin of ln e_s, so
+// that f e_s stays strictly increasing and every partial pressure has exactly one dew point.
+struct TGreenspanJump {
+  double Alpha;  // alpha_above(T0) - alpha_below(T0)
+  double Beta;   // beta_above(T0) - beta_below(T0)
+};
+inline constexpr double kHardyWaterRampK = 272.15;  // -1 °C, where the ramp starts
+inline constexpr double kHardyWaterZeroK = 273.15;  // 0 °C, where the two sets meet
+inline const TGreenspanJump& HardyWaterJump() {
+  static const TGreenspanJump jump = [] {
+    const auto alpha = [](const TGreenspanCoefficients& k, double t) {
+      return k.A[0] + t * (k.A[1] + t * (k.A[2] + t * k.A[3]));
+    };
+    const auto beta = [](const TGreenspanCoefficients& k, double t) {
+      return std::exp(k.B[0] + t * (k.B[1] + t * (k.B[2] + t * k.B[3])));
+    };
+    const double t0 = kHardyWaterZeroK;
+    return TGreenspanJump{alpha(kHardyWaterAboveZero, t0) - alpha(kHardyWaterBelowZero, t0),
+                          beta(kHardyWaterAboveZero, t0) - beta(kHardyWaterBelowZero, t0)};
+  }();
+  return jump;
+}
+
+// ln f of Hardy's lower set over water with the ramp above; t in [223.15, 273.15] K.
+// The weight of the ramp at t (K).
+template <class T>
+T HardyRampWeight(const T& t) {
+  if (Value(t) <= kHardyWaterRampK) return T(0.0);
+  return (t - kHardyWaterRampK) / (kHardyWaterZeroK - kHardyWaterRampK);
+}
+
+template <class T>
+T LnHardyWaterBelowZero(const T& t, const T& p, const T& es) {
+  const TGreenspanJump& jump = HardyWaterJump();
+  const TGreenspanCoefficients& k = kHardyWaterBelowZero;
+  const T alpha = OfOneVariable(t, [&k, &jump](const auto& at) {
+    const auto w = HardyRampWeight(at);
+    return k.A[0] + at * (k.A[1] + at * (k.A[2] + at * k.A[3])) + w * jump.Alpha;
+  });
+  const T beta = OfOneVariable(t, [&k, &jump](const auto& at) {
+    using std::exp;
+    const auto w = HardyRampWeight(at);
+    return exp(k.B[0] + at * (k.B[1] + at * (k.B[2] + at * k.B[3]))) + w * jump.Beta;
+  });
+  return alpha * (1.0 - es / p) + beta * (p / es - 1.0);
+}
+
 // WMO-No. 8 (2018 edition), Volume I, Chapter 4, Annex 4.B:
 // f(p) = 1.0016 + 3.15e-6 p - 0.074 / p with p in hPa, over water and over ice alike.
 template <class T>
@@ -83,41 +143,66 @@ inline void EnhancementFitRange(TEnhancement kind, bool overIce, double t, doubl
   }
 }
 
-// Hardy's coefficients for the phase and the temperature t (K).
+// Hardy's coefficients for the phase and the temperature t (K), as published.
 inline const enhancement::TGreenspanCoefficients& HardyCoefficients(bool overIce, double t) {
   if (overIce) return enhancement::kHardyIce;
   return t < 273.15 ? enhancement::kHardyWaterBelowZero : enhancement::kHardyWaterAboveZero;
 }
 
-// The enhancement factor over water or ice at temperature t (K) and total pressure p (Pa);
-// es is the saturation pressure (Pa) of pure water vapour over the same phase at t, inside the
-// fit range (EnhancementFitRange).
+// True when the enhancement factor at (es, p) is outside the pressures its form was fitted to,
+// so that ln f is taken to 0 there: the total pressure at or below the saturation pressure es
+// (no saturated gas exists; Greenspan's form is 1 at p = e_s, pure vapour, by construction, and
+// physically the factor tends to 1 there), and WMO's f(p) where it falls below 1 (under
+// 42.7 hPa; it is negative under 7.4 Pa).
 template <class T>
-T EnhancementFactor(TEnhancement kind, bool overIce, const T& t, const T& p, const T& es) {
-  switch (kind) {
-    case TEnhancement::reNone:
-      return T(1.0);
-    case TEnhancement::reWmo:
-      return enhancement::Wmo(p);
-    case TEnhancement::reHardy:
-      return enhancement::Greenspan(HardyCoefficients(overIce, Value(t)), t, p, es);
-  }
-  throw TReferenceError("unknown enhancement factor");
+bool EnhancementTakenToOne(TEnhancement kind, const T& p, const T& es) {
+  if (kind == TEnhancement::reNone) return false;
+  if (!(Value(p) > Value(es))) return true;
+  return kind == TEnhancement::reWmo && !(Value(enhancement::Wmo(p)) > 1.0);
 }
 
-// ln f, as EnhancementFactor takes its arguments: Greenspan's exponent without its exp.
+// ln f over water or ice at temperature t (K) inside the fit range (EnhancementFitRange) and
+// total pressure p (Pa); es is the saturation pressure (Pa) of pure water vapour over the same
+// phase at t. Never below 0: an enhancement factor is never below 1 (the carrier gas never
+// lowers the vapour a saturated gas holds); where the form would give less, or outside its
+// pressures (EnhancementTakenToOne), f is 1.
 template <class T>
 T LnEnhancementFactor(TEnhancement kind, bool overIce, const T& t, const T& p, const T& es) {
   using std::log;
+  if (kind == TEnhancement::reNone || EnhancementTakenToOne(kind, p, es)) return T(0.0);
+  T lnF(0.0);
   switch (kind) {
     case TEnhancement::reNone:
-      return T(0.0);
+      break;
     case TEnhancement::reWmo:
-      return log(enhancement::Wmo(p));
-    case TEnhancement::reHardy:
-      return enhancement::LnGreenspan(HardyCoefficients(overIce, Value(t)), t, p, es);
+      lnF = log(enhancement::Wmo(p));
+      break;
+    case TEnhancement::reHardy: {
+      // Above the highest pressure of the fits (kHardyEnhancementMaxPa, 2 MPa) Greenspan's form
+      // goes on (and the model warns) rather than being held: its beta (p/e_s - 1) is the
+      // first-order pressure term of the virial model it was derived from, so it stays within a
+      // few per cent of the virial factor at 5 MPa, where a factor held at 2 MPa is 8 % low.
+      const T& fitted = p;
+      lnF = !overIce && Value(t) < enhancement::kHardyWaterZeroK
+                ? enhancement::LnHardyWaterBelowZero(t, fitted, es)
+                : enhancement::LnGreenspan(HardyCoefficients(overIce, Value(t)), t, fitted, es);
+      break;
+    }
   }
-  throw TReferenceError("unknown enhancement factor");
+  if (!(Value(lnF) > 0)) return T(0.0);
+  return lnF;
+}
+
+// The enhancement factor itself, exp of LnEnhancementFactor, taking the same arguments.
+template <class T>
+T EnhancementFactor(TEnhancement kind, bool overIce, const T& t, const T& p, const T& es) {
+  using std::exp;
+  if (kind == TEnhancement::reNone) return T(1.0);
+  // WMO's f(p) as its formula gives it (no exp of its log), where it applies.
+  if (kind == TEnhancement::reWmo) {
+    return EnhancementTakenToOne(kind, p, es) ? T(1.0) : enhancement::Wmo(p);
+  }
+  return exp(LnEnhancementFactor(kind, overIce, t, p, es));
 }
 
 }  // namespace humix::reference

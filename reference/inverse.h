@@ -120,12 +120,12 @@ inline double StartLnEnhancement(const TModel& model, bool overIce, double lnE, 
       double lowK = 0, highK = 0;
       EnhancementFitRange(model.Enhancement, overIce, pureK, lowK, highK);
       if (pureK >= lowK && pureK <= highK) {
-        return enhancement::LnGreenspan(HardyCoefficients(overIce, pureK), pureK, p, e);
+        return LnEnhancementFactor(TEnhancement::reHardy, overIce, pureK, p, e);
       }
       break;
     }
   }
-  return std::log(enhancement::Wmo(p));
+  return LnEnhancementFactor(TEnhancement::reWmo, overIce, 0.0, p, e);
 }
 
 template <class T>

@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <limits>
 
 #include "reference/inverse.h"
 #include "reference/saturated_state.h"
@@ -157,15 +158,30 @@ T MeasureOf(TMeasure measure, const T& x, const TStateT<T>& state, const TModel&
     case TMeasure::rmFrostPoint: {
       if (!(Value(x) > 0)) throw TReferenceError("no dew point of dry gas");
       const T e = x * p;
-      // At or above 0 °C the frost point is the dew point. The ice and water curves do not
-      // meet at exactly 0 °C (they do at the triple point), so a partial pressure between
-      // them gives 0 °C itself.
-      const bool ice = measure == TMeasure::rmFrostPoint &&
-                       Value(e) < Value(EffectiveSaturation(model, deltas, true, T(kIcePointK), p));
-      T t = SaturationTemperature(model, deltas, ice, e, p);
-      if (measure == TMeasure::rmFrostPoint && !ice && detail::IceBelowZero(Value(t))) {
-        t = T(kIcePointK);
+      if (measure == TMeasure::rmDewPoint) {
+        const T t = SaturationTemperature(model, deltas, false, e, p);
+        CheckValidity(model, false, Value(t), pPa, warnings);
+        return t;
       }
+      // The frost point: the dew point where that is at or above 0 °C, else the ice point where
+      // that is below 0 °C, else 0 °C itself. Decided on the partial pressure against the two
+      // saturation pressures at 0 °C, so that a state saturated at 0 °C over water reads 0 °C
+      // exactly (a search would land a rounding either side). Where the curves do not meet at
+      // 0 °C (they do at the triple point), the partial pressures between them read 0 °C;
+      // where, at high pressure, the ice curve with its enhancement factor lies above the water
+      // curve at 0 °C, the partial pressures between them are read over water, so that every
+      // partial pressure has one frost point.
+      const double atZeroWater = Value(EffectiveSaturation(model, deltas, false, T(kIcePointK), p));
+      constexpr double kRounding = 4 * std::numeric_limits<double>::epsilon();
+      bool ice = false;
+      T t(kIcePointK);
+      if (Value(e) >= atZeroWater * (1.0 - kRounding)) {
+        t = SaturationTemperature(model, deltas, false, e, p);
+      } else if (Value(e) < Value(EffectiveSaturation(model, deltas, true, T(kIcePointK), p))) {
+        ice = true;
+        t = SaturationTemperature(model, deltas, true, e, p);
+      }
+      if (ice != detail::IceBelowZero(Value(t))) t = T(kIcePointK);  // a rounding past 0 °C
       CheckValidity(model, ice, Value(t), pPa, warnings);
       return t;
     }
@@ -182,13 +198,40 @@ T MeasureOf(TMeasure measure, const T& x, const TStateT<T>& state, const TModel&
     case TMeasure::rmMassRatio:
       return x * kWaterMolarMass / ((1.0 - x) * model.GasMolarMass) * 1e3;
     case TMeasure::rmWetBulb: {
-      // Auto: a water bulb unless its reading would be below 0 °C, then an ice bulb.
-      bool ice = model.Bulb == TBulb::rbIce;
-      T t = WetBulbTemperature(model, deltas, ice, x, state.TemperatureK, p);
-      if (model.Bulb == TBulb::rbAuto && detail::IceBelowZero(Value(t))) {
+      if (model.Bulb != TBulb::rbAuto) {
+        const bool ice = model.Bulb == TBulb::rbIce;
+        const T t = WetBulbTemperature(model, deltas, ice, x, state.TemperatureK, p);
+        CheckValidity(model, ice, Value(t), pPa, warnings);
+        return t;
+      }
+      // Auto: the water bulb's reading where it is at or above 0 °C, else the ice bulb's where
+      // that is below 0 °C, else 0 °C itself, as for the frost point; decided on the sign of
+      // each bulb's residual at 0 °C (the residuals rise with the bulb temperature), so that a
+      // water bulb without a root in its domain (below it) reads ice, and a bulb at 0 °C
+      // reads 0 °C exactly. The two bulbs' equations do not meet at 0 °C (the ice curve and the
+      // ice coefficient A are smaller): readings just below 0 °C whose mole fraction a water
+      // bulb at or above 0 °C also gives are read as that water bulb, so that every state has
+      // one reading.
+      const double tD = Value(state.TemperatureK);
+      const double xD = Value(x);
+      const auto residualAtZero = [&](bool ice) {
+        const double a = ice ? model.PsychrometerAIce : model.PsychrometerA;
+        const double saturated =
+            Value(EffectiveSaturation(model, deltas, ice, T(kIcePointK), p)) / pPa;
+        const double depression = a * (tD - kIcePointK);
+        constexpr double kRounding = 4 * std::numeric_limits<double>::epsilon();
+        const double residual = saturated - depression - xD;
+        return residual - kRounding * (saturated + std::fabs(depression) + std::fabs(xD));
+      };
+      bool ice = false;
+      T t(kIcePointK);
+      if (!(residualAtZero(false) > 0)) {
+        t = WetBulbTemperature(model, deltas, false, x, state.TemperatureK, p);
+      } else if (residualAtZero(true) > 0) {
         ice = true;
         t = WetBulbTemperature(model, deltas, true, x, state.TemperatureK, p);
       }
+      if (ice != detail::IceBelowZero(Value(t))) t = T(kIcePointK);  // a rounding past 0 °C
       CheckValidity(model, ice, Value(t), pPa, warnings);
       return t;
     }

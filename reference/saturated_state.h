@@ -63,13 +63,21 @@ T LnEnhancedSaturation(const TModel& model, bool overIce, const T& t, const T& p
 }
 
 // Sets the outside-validity warning when the saturation formula or the enhancement factor is
-// used at (t, p) outside its published range.
+// used at (t, p) outside its published range, and where the total pressure p is not above the
+// saturation pressure at t: no saturated gas exists there (the relative humidity is still
+// e' / e_s, with f taken to 1, but it is no longer a fraction of anything attainable).
 inline void CheckValidity(const TModel& model, bool overIce, double t, double p,
                           std::uint8_t& warnings) {
   const TRange range = overIce ? IceValidity(model.Formulation) : WaterValidity(model.Formulation);
-  if (!range.Contains(t) || !EnhancementValid(model.Enhancement, overIce, t, p)) {
-    warnings |= static_cast<std::uint8_t>(TWarning::rwOutsideValidity);
+  bool valid = range.ContainsToRounding(t) && EnhancementValid(model.Enhancement, overIce, t, p);
+  if (valid) {
+    // Uncounted by SaturationEvaluations: a check, not a step of a search.
+    const double lnEs = overIce ? saturation::LnSaturationIceByFormulation(model.Formulation, t)
+                                : saturation::LnSaturationWaterByFormulation(model.Formulation, t);
+    valid = std::log(p) > lnEs && !(model.Enhancement == TEnhancement::reWmo &&
+                                    EnhancementTakenToOne(model.Enhancement, p, 0.0));
   }
+  if (!valid) warnings |= static_cast<std::uint8_t>(TWarning::rwOutsideValidity);
 }
 
 // Throws unless t lies in the formula's domain; what names the temperature.

@@ -162,31 +162,41 @@ T LnMurphyKoopIce(const T& t) {
 
 // --- goff-gratch ---------------------------------------------------------------------------
 // J. A. Goff and S. Gratch, "Low-pressure properties of water from -160 to 212 F", Trans. Am.
-// Soc. Heat. Vent. Eng. 52 (1946) 95-122, in its published form on the thermodynamic scale with
-// 0 °C = 273.15 K: over water the steam point 373.15 K and its pressure 1 atm = 1013.25 hPa,
-// over ice the ice point (triple point) 273.16 K and 6.1173 hPa.
-// Over water: valid -50 to +102 °C (the range over water of the Smithsonian Meteorological
-// Tables, R. J. List, 6th ed., 1951).
+// Soc. Heat. Vent. Eng. 52 (1946) 95-122, in the form that the Smithsonian Meteorological Tables
+// (R. J. List, 6th revised edition, 1951, p. 350; Tables 94 and 96) publish and tabulate, and
+// that WMO's Technical Regulations took over: over water the steam point T_s = 373.16 K with
+// e_ws = 1013.246 hPa, over ice the ice point T_0 = 273.16 K with e_i0 = 6.1071 hPa.
+// Those absolute temperatures are of the scale of 1946, on which 0 °C was 273.16 K: the tables
+// give e_w(0 °C) = 6.1078 hPa and e_i(0 °C) = 6.1071 hPa. The formulas are therefore evaluated
+// at T_GG = t(°C) + 273.16 K, that is the ITS-90 temperature plus 0.01 K (kGoffGratchShiftK).
+// Reading T_GG as the ITS-90 kelvin instead would move the whole table by 0.01 K (7e-4 in e
+// near 0 °C) and, mixed with the water form's 373.15 K / 1013.25 hPa, puts the ice curve above
+// the water curve between -0.095 and 0 °C.
+inline constexpr double kGoffGratchShiftK = 0.01;  // K: t(°C) + 273.16 = T(ITS-90) + 0.01 K
+
+// Over water: valid -50 to +102 °C (the range over water of the same tables).
 template <class T>
 T LnGoffGratchWater(const T& t) {
-  constexpr double kTs = 373.15;  // steam-point temperature, K
-  const T ratio = kTs / t;
+  constexpr double kTs = 373.16;  // steam-point temperature on the 1946 scale, K
+  const T tg = t + kGoffGratchShiftK;
+  const T ratio = kTs / tg;
   const T log10E = -7.90298 * (ratio - 1.0) + 5.02808 * Log10(ratio) -
-                   1.3816e-7 * (Pow10(11.344 * (1.0 - t / kTs)) - 1.0) +
+                   1.3816e-7 * (Pow10(11.344 * (1.0 - tg / kTs)) - 1.0) +
                    8.1328e-3 * (Pow10(-3.49149 * (ratio - 1.0)) - 1.0);
-  // ln of the saturation pressure at the steam point, 1013.25 hPa, in Pa
-  constexpr double kLnEsPa = 11.52608845149651;
+  // ln of the saturation pressure at the steam point, 1013.246 hPa, in Pa
+  constexpr double kLnEsPa = 11.52608450379565;
   return kLnEsPa + log10E * 2.302585092994045684;
 }
 
 // Over ice: valid -100 to 0 °C (the range over ice of the same tables).
 template <class T>
 T LnGoffGratchIce(const T& t) {
-  constexpr double kT0 = 273.16;  // ice-point (triple-point) temperature, K
-  const T ratio = kT0 / t;
-  const T log10E = -9.09718 * (ratio - 1.0) - 3.56654 * Log10(ratio) + 0.876793 * (1.0 - t / kT0);
-  // ln of the saturation pressure over ice at the ice point, 6.1173 hPa, in Pa
-  constexpr double kLnE0Pa = 6.416291008694766;
+  constexpr double kT0 = 273.16;  // ice-point temperature on the 1946 scale, K
+  const T tg = t + kGoffGratchShiftK;
+  const T ratio = kT0 / tg;
+  const T log10E = -9.09718 * (ratio - 1.0) - 3.56654 * Log10(ratio) + 0.876793 * (1.0 - tg / kT0);
+  // ln of the saturation pressure over ice at the ice point, 6.1071 hPa, in Pa
+  constexpr double kLnE0Pa = 6.414622214747064;
   return kLnE0Pa + log10E * 2.302585092994045684;
 }
 

@@ -11,7 +11,18 @@ struct TRange {
   double LowK;
   double HighK;
   bool Contains(double k) const { return k >= LowK && k <= HighK; }
+  // The same with the ends widened by kRangeRoundingK: a dew point solved to rounding at an
+  // end (saturated air at exactly 0 °C, whose dew point comes out a few 1e-14 K either side)
+  // is inside.
+  bool ContainsToRounding(double k) const;
 };
+
+// 1 nK: far below any temperature a user states, far above the searches' rounding.
+inline constexpr double kRangeRoundingK = 1e-9;
+
+inline bool TRange::ContainsToRounding(double k) const {
+  return k >= LowK - kRangeRoundingK && k <= HighK + kRangeRoundingK;
+}
 
 // The range of validity that the formulation's source states (reference/saturation.h cites
 // them), over water and over ice.

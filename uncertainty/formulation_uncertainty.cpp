@@ -44,7 +44,7 @@ THalfWidths HalfWidths(TFormulation formulation) {
     case TFormulation::rfMurphyKoop:
       return {2.5e-4, 2.1e-3, 1.1e-3};
     case TFormulation::rfGoffGratch:
-      return {1.2e-3, 2.1e-3, 1.6e-3};
+      return {1.1e-3, 2.1e-3, 1.2e-3};
     case TFormulation::rfMagnus:
       return {3.2e-3, 5.8e-3, 2.0e-3};
   }

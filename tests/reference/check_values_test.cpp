@@ -71,14 +71,31 @@ INSTANTIATE_TEST_SUITE_P(
         TCheckRow{"SonntagIce", TFormulation::rfSonntag, true, 273.16, 611.657, 0.0005}),
     [](const auto& info) { return std::string(info.param.Name); });
 
-// Goff and Gratch's equations pass through their reference points by construction: the steam
-// point 373.15 K at 1013.25 hPa and the ice point 273.16 K at 6.1173 hPa.
-INSTANTIATE_TEST_SUITE_P(GoffGratch, SaturationCheckValue,
-                         ::testing::Values(TCheckRow{"WaterSteamPoint", TFormulation::rfGoffGratch,
-                                                     false, 373.15, 101325.0, 1e-9},
-                                           TCheckRow{"IceIcePoint", TFormulation::rfGoffGratch,
-                                                     true, 273.16, 611.73, 1e-11}),
-                         [](const auto& info) { return std::string(info.param.Name); });
+// Goff and Gratch in the form of the Smithsonian Meteorological Tables (List, 6th revised
+// edition, 1951): Table 94, saturation vapour pressure over water, and the ice point of Table 96,
+// in mb at whole degrees Celsius, to the five digits printed (half a unit in the last digit).
+// The tables' °C is the model's: 0 °C is 273.15 K here and 273.16 K on the tables' scale. The
+// steam point itself, e_ws = 1013.246 mb at 100 °C, holds to rounding.
+INSTANTIATE_TEST_SUITE_P(
+    GoffGratch, SaturationCheckValue,
+    ::testing::Values(
+        TCheckRow{"WaterAt100C", TFormulation::rfGoffGratch, false, 373.15, 101325, 0.5},
+        TCheckRow{"WaterAt90C", TFormulation::rfGoffGratch, false, 363.15, 70113, 0.5},
+        TCheckRow{"WaterAt80C", TFormulation::rfGoffGratch, false, 353.15, 47367, 0.5},
+        TCheckRow{"WaterAt70C", TFormulation::rfGoffGratch, false, 343.15, 31169, 0.5},
+        TCheckRow{"WaterAt60C", TFormulation::rfGoffGratch, false, 333.15, 19926, 0.5},
+        TCheckRow{"WaterAt50C", TFormulation::rfGoffGratch, false, 323.15, 12340, 0.5},
+        TCheckRow{"WaterAt40C", TFormulation::rfGoffGratch, false, 313.15, 7377.7, 0.05},
+        TCheckRow{"WaterAt30C", TFormulation::rfGoffGratch, false, 303.15, 4243, 0.05},
+        TCheckRow{"WaterAt20C", TFormulation::rfGoffGratch, false, 293.15, 2337.3, 0.05},
+        TCheckRow{"WaterAt10C", TFormulation::rfGoffGratch, false, 283.15, 1227.2, 0.05},
+        TCheckRow{"WaterAt0C", TFormulation::rfGoffGratch, false, 273.15, 610.78, 0.005},
+        TCheckRow{"WaterAtMinus10C", TFormulation::rfGoffGratch, false, 263.15, 286.27, 0.005},
+        TCheckRow{"WaterAtMinus20C", TFormulation::rfGoffGratch, false, 253.15, 125.4, 0.005},
+        TCheckRow{"WaterAtMinus30C", TFormulation::rfGoffGratch, false, 243.15, 50.88, 0.0005},
+        TCheckRow{"IceAt0C", TFormulation::rfGoffGratch, true, 273.15, 610.71, 0.005},
+        TCheckRow{"SteamPoint", TFormulation::rfGoffGratch, false, 373.15, 101324.6, 1e-8}),
+    [](const auto& info) { return std::string(info.param.Name); });
 
 // WMO-No. 8 (2018), Volume I, Chapter 4, Annex 4.B: the Magnus formulas give 6.112 hPa over water
 // and over ice at 0 °C, to the digits printed there.
