@@ -17,6 +17,7 @@
 #include "cli/reference_conversion.h"
 #include "cli/uncertain_conversion.h"
 #include "python/call_fields.h"
+#include "python/signal_stop.h"
 #include "reference/reference.h"
 #include "uncertainty/conversion_budget.h"
 
@@ -101,6 +102,8 @@ py::dict UncertaintyBudget(const py::sequence& names, const py::sequence& fields
   std::vector<TNumberBuffer> buffers;
   TBudgetOutcome outcome;
   std::optional<unc::TMonteCarloResult> mc;
+  const std::function<bool()> stop = SignalStop();
+  bool stopped = false;
   {
     py::gil_scoped_release released;
     outcome = Budget(call.Texts(0, buffers), u, formulation, k);
@@ -109,10 +112,16 @@ py::dict UncertaintyBudget(const py::sequence& names, const py::sequence& fields
       options.Trials = trials;
       options.Seed = seed;
       options.Threads = threads;
-      mc = unc::ConversionMonteCarlo(*outcome.Quantities, Uncertainties(u, formulation),
-                                     outcome.Budget->Budget, options);
+      options.Stop = stop;
+      try {
+        mc = unc::ConversionMonteCarlo(*outcome.Quantities, Uncertainties(u, formulation),
+                                       outcome.Budget->Budget, options);
+      } catch (const unc::TMonteCarloStopped&) {
+        stopped = true;  // a signal's handler raised: its exception goes on below, GIL held
+      }
     }
   }
+  if (stopped) ThrowStopped();
   py::dict d;
   if (!outcome.Errors.empty()) {
     py::list errors;

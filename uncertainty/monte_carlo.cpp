@@ -91,8 +91,15 @@ TMonteCarloResult RunMonteCarlo(const TDrawModel& model, std::span<const TUncert
   const unsigned threads = static_cast<unsigned>(std::min<std::size_t>(
       options.Threads > 0 ? options.Threads : platform::UsableCores(), blocks));
   std::atomic<std::size_t> next{0};
-  auto work = [&] {
-    for (std::size_t b = next++; b < blocks; b = next++) {
+  std::atomic<bool> stopped{false};
+  auto work = [&](bool calling) {
+    while (!stopped.load()) {
+      if (calling && options.Stop && options.Stop()) {
+        stopped.store(true);
+        break;
+      }
+      const std::size_t b = next++;
+      if (b >= blocks) break;
       const std::size_t first = b * kBlockTrials;
       const std::size_t count = std::min(kBlockTrials, options.Trials - first);
       RunBlock(model, inputs, options.Seed, b, std::span<double>(values).subspan(first, count));
@@ -100,9 +107,10 @@ TMonteCarloResult RunMonteCarlo(const TDrawModel& model, std::span<const TUncert
   };
   {
     std::vector<std::jthread> pool;
-    for (unsigned t = 1; t < threads; ++t) pool.emplace_back(work);
-    work();
+    for (unsigned t = 1; t < threads; ++t) pool.emplace_back(work, false);
+    work(true);
   }
+  if (stopped.load()) throw TMonteCarloStopped();
 
   TMonteCarloResult result;
   result.Trials = options.Trials;

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <functional>
 #include <span>
+#include <stdexcept>
 #include <vector>
 
 #include "uncertainty/budget.h"
@@ -23,6 +24,16 @@ struct TMonteCarloOptions {
   unsigned Threads = 0;               // 0: every core the process may use
   double CoverageProbability = 0.95;  // p of the coverage interval, 0 < p < 1
   int SignificantDigits = 2;          // n_dig, the digits of u_c(y) regarded as meaningful
+  // Called on the calling thread before each block of draws that it takes; once it returns
+  // true no block starts, and RunMonteCarlo throws TMonteCarloStopped when the blocks under way
+  // are done. Empty: the run goes to its end.
+  std::function<bool()> Stop;
+};
+
+// A run that options.Stop ended.
+class TMonteCarloStopped : public std::runtime_error {
+ public:
+  TMonteCarloStopped() : std::runtime_error("the Monte Carlo run was stopped") {}
 };
 
 struct TMonteCarloResult {

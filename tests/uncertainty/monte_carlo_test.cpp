@@ -129,6 +129,30 @@ TEST(RunMonteCarlo, SameSeedSameFiguresAtAnyThreadCount) {
   EXPECT_NE(one.Mean, other.Mean);
 }
 
+// The stop is asked before each block of draws that the calling thread takes: one that says
+// "stop" on its third call ends the run with TMonteCarloStopped, on one thread and on several;
+// one that never does leaves the figures as they are without it.
+TEST(RunMonteCarlo, StopEndsTheRunBetweenBlocks) {
+  const std::vector<TUncertainInput> inputs = {{"x1", 1, 0.1}, {"x2", 2, 0.2}};
+  const TBudget budget = PropagateUncertainty(TAdditive{}, inputs, 2.0);
+  for (unsigned threads : {1U, 4U}) {
+    TMonteCarloOptions options;
+    options.Trials = 100000;
+    options.Threads = threads;
+    int calls = 0;
+    options.Stop = [&calls] { return ++calls == 3; };
+    EXPECT_THROW(RunMonteCarlo(Additive, inputs, budget, options), TMonteCarloStopped);
+    EXPECT_EQ(calls, 3);
+    options.Stop = nullptr;
+    const TMonteCarloResult plain = RunMonteCarlo(Additive, inputs, budget, options);
+    options.Stop = [] { return false; };
+    const TMonteCarloResult asked = RunMonteCarlo(Additive, inputs, budget, options);
+    EXPECT_EQ(plain.Mean, asked.Mean);
+    EXPECT_EQ(plain.Low, asked.Low);
+    EXPECT_EQ(plain.High, asked.High);
+  }
+}
+
 TEST(RunMonteCarlo, DrawsWithoutAValueAreCountedAndDenyAgreement) {
   const std::vector<TUncertainInput> inputs = {{"x", 1.0, 0.5}};
   const auto root = [](std::span<const double> x) {
