@@ -4,7 +4,6 @@ import numpy as np
 
 from . import _core
 from ._arrays import Broadcast, is_array, scalar, thread_count
-from ._errors import ConversionError
 from ._names import check_names, checked_keywords
 from ._reference_calls import (ARGUMENTS, CODE_BAD_VALUE, CODE_ERROR, CODE_KIND,
                                MONTE_CARLO_TRIALS_MAX, NAME_FIELDS, WARNING_FLAGS, WARNING_MASK,

@@ -1,7 +1,10 @@
 """Shared fixtures of the package's tests: the converter of the same build, run as a process."""
 
 import os
+import signal
 import subprocess
+import sys
+import threading
 
 import pytest
 
@@ -35,3 +38,45 @@ class Converter:
 @pytest.fixture(scope="session")
 def converter():
     return Converter(converter_path())
+
+
+class Interrupted(Exception):
+    """Raised by the SIGINT handler of interrupt_inside."""
+
+
+def interrupt_inside(compiled_name, call):
+    """Runs call() while another thread, once this thread is inside the compiled function
+    compiled_name (its profile hook has seen "c_call"), sends SIGINT, whose handler raises
+    Interrupted. A handshake without a clock: the other thread runs Python code, so it needs
+    the GIL, and a call that held it would run to its end first. Returns (whether the signal was
+    sent, the profile events of compiled_name); call's exception (Interrupted) goes on."""
+    inside = threading.Event()
+    interrupted = threading.Event()
+    events = []
+
+    def profile(frame, event, argument):
+        if getattr(argument, "__name__", "") == compiled_name:
+            events.append(event)
+            if event == "c_call":
+                inside.set()
+
+    def interrupt():
+        inside.wait()
+        interrupted.set()
+        os.kill(os.getpid(), signal.SIGINT)
+
+    def handler(signum, frame):
+        raise Interrupted
+
+    previous = signal.signal(signal.SIGINT, handler)
+    other = threading.Thread(target=interrupt)
+    other.start()
+    sys.setprofile(profile)
+    try:
+        call()
+    finally:
+        sys.setprofile(None)
+        inside.set()
+        other.join()
+        signal.signal(signal.SIGINT, previous)
+    return interrupted.is_set(), events

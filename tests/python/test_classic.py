@@ -3,10 +3,6 @@
 import csv
 import io
 import locale
-import os
-import signal
-import sys
-import threading
 from decimal import Decimal
 
 import numpy as np
@@ -15,6 +11,7 @@ import pytest
 
 import humix
 from humix import classic
+from conftest import Interrupted, interrupt_inside
 
 # Option name of the converter -> keyword of classic.convert.
 KEYWORDS = {"from": "from_", "value": "value", "to": "to", "t-in": "t_in", "t-out": "t_out",
@@ -307,10 +304,6 @@ def test_one_thread_and_every_core_agree():
     assert set(one_status) >= {"ok", "out-of-range"}
 
 
-class Interrupted(Exception):
-    pass
-
-
 def test_array_call_releases_the_gil_and_a_signal_stops_it():
     # A handshake, with no clock. Once this thread is inside a long compiled call (its profile
     # hook has seen "c_call"), another Python thread sets an event and sends SIGINT. That thread
@@ -319,35 +312,10 @@ def test_array_call_releases_the_gil_and_a_signal_stops_it():
     # signal handlers while it works, so the handler's exception ends it: the compiled call itself
     # fails with it ("c_exception"); a call that could not be stopped would return ("c_return")
     # and meet the handler only then.
-    inside = threading.Event()
-    interrupted = threading.Event()
-    events = []
-
-    def profile(frame, event, argument):
-        if getattr(argument, "__name__", "") == "convert_fields_array":
-            events.append(event)
-            if event == "c_call":
-                inside.set()
-
-    def interrupt():
-        inside.wait()
-        interrupted.set()
-        os.kill(os.getpid(), signal.SIGINT)
-
-    def handler(signum, frame):
-        raise Interrupted
-
-    previous = signal.signal(signal.SIGINT, handler)
-    other = threading.Thread(target=interrupt)
-    other.start()
-    sys.setprofile(profile)
-    try:
+    def call():
         with pytest.raises(Interrupted):
             classic.convert(np.linspace(1, 100, 10**6), "partial-pressure", "wet-bulb", threads=1)
-    finally:
-        sys.setprofile(None)
-        inside.set()
-        other.join()
-        signal.signal(signal.SIGINT, previous)
-    assert interrupted.is_set()
+
+    interrupted, events = interrupt_inside("convert_fields_array", call)
+    assert interrupted
     assert events == ["c_call", "c_exception"]

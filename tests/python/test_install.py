@@ -9,7 +9,6 @@ import subprocess
 import sys
 import sysconfig
 
-import pytest
 
 SOURCE = pathlib.Path(__file__).resolve().parents[2]
 # A conversion and its result, run by each installed package outside the source tree.

@@ -1,15 +1,12 @@
 """humix.uncertainty: the budget of a reference conversion, against humix.convert's own results."""
 
-import os
-import signal
-import sys
-import threading
 import warnings
 
 import numpy as np
 import pytest
 
 import humix
+from conftest import Interrupted, interrupt_inside
 
 STATED = ("value", "t_in", "t_out", "p_in", "p_out")
 INPUT_NAMES = {"value": "value", "t_in": "t-in", "t_out": "t-out", "p_in": "p-in",
@@ -136,43 +133,16 @@ def test_bad_arguments_raise(arguments, error):
         humix.uncertainty(**{"value": 50, "from_": "rh-water", "to": "ppmv", **arguments})
 
 
-class Interrupted(Exception):
-    pass
-
-
 def test_a_signal_stops_a_monte_carlo_check():
-    # As for the array calls (test_classic.py), a handshake without a clock: once this thread is
-    # inside the compiled budget ("c_call"), another thread sends SIGINT; the run checks Python's
-    # signal handlers between its blocks of draws, so the handler's exception ends the compiled
-    # call itself ("c_exception"). 10^7 trials on one thread would otherwise take about ten
-    # seconds and return ("c_return").
-    inside = threading.Event()
-    events = []
-
-    def profile(frame, event, argument):
-        if getattr(argument, "__name__", "") == "uncertainty_budget":
-            events.append(event)
-            if event == "c_call":
-                inside.set()
-
-    def interrupt():
-        inside.wait()
-        os.kill(os.getpid(), signal.SIGINT)
-
-    def handler(signum, frame):
-        raise Interrupted
-
-    previous = signal.signal(signal.SIGINT, handler)
-    other = threading.Thread(target=interrupt)
-    other.start()
-    sys.setprofile(profile)
-    try:
+    # As for the array calls (test_classic.py): the run checks Python's signal handlers between
+    # its blocks of draws, so the handler's exception ends the compiled call itself
+    # ("c_exception"). 10^7 trials on one thread would otherwise take about ten seconds and
+    # return ("c_return").
+    def call():
         with pytest.raises(Interrupted):
             humix.uncertainty(50, "rh-water", "dew-point", u_value=1.0, u_t_in=0.1,
                               monte_carlo=10**7, threads=1)
-    finally:
-        sys.setprofile(None)
-        inside.set()
-        other.join()
-        signal.signal(signal.SIGINT, previous)
+
+    interrupted, events = interrupt_inside("uncertainty_budget", call)
+    assert interrupted
     assert events == ["c_call", "c_exception"]
