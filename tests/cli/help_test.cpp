@@ -1,5 +1,5 @@
 // humix-convert --help: lines within 80 characters, the option groups in order, no option line
-// run together with its description, and the classic model's rules stated.
+// run together with its description, both modes, the names, and the classic model's rules.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -79,14 +79,40 @@ TEST_F(ConverterHelpText, OptionLinesInTwoColumns) {
   EXPECT_GE(options, 20u);
 }
 
-TEST_F(ConverterHelpText, StatesTheClassicModelsRules) {
-  for (const char* rule :
-       {"input ppmv refers to 1000 mbar", "output ppmv to 1013.246 mbar", "not the identity",
-        "mass-ratio as output takes the input's partial pressure", "0.662 mbar/K at every pressure",
-        "only from -150 to 50 °C", "0 °C is 273.16 K", "217.6", "(default goff-gratch)"}) {
-    EXPECT_NE(help_.find(rule), std::string::npos) << rule;
-  }
+// A phrase the help must hold: both modes with their usage, the names with their indexes, and
+// each of the classic model's rules (the window's among them).
+struct THelpPhrase {
+  const char* Name;
+  const char* Text;
+};
+
+class HelpPhrase : public ConverterHelpText, public ::testing::WithParamInterface<THelpPhrase> {};
+
+TEST_P(HelpPhrase, IsStated) {
+  EXPECT_NE(help_.find(GetParam().Text), std::string::npos) << GetParam().Text;
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Phrases, HelpPhrase,
+    ::testing::Values(THelpPhrase{"BatchOption", "--batch"},
+                      THelpPhrase{"SingleUsage", "humix-convert --from"},
+                      THelpPhrase{"BatchUsage", "humix-convert --batch"},
+                      THelpPhrase{"MeasureNamesWithIndexes", "rh-water (1)"},
+                      THelpPhrase{"PressureUnitNamesWithIndexes", "kgf-cm2 (0)"},
+                      THelpPhrase{"TheWindowsRule", "window"},
+                      THelpPhrase{"TheWindowsPressureOfOneAtmosphere", "1 atm"},
+                      THelpPhrase{"InputPpmvAt1000Mbar", "input ppmv refers to 1000 mbar"},
+                      THelpPhrase{"OutputPpmvAt1013_246Mbar", "output ppmv to 1013.246 mbar"},
+                      THelpPhrase{"PpmvToPpmvNotTheIdentity", "not the identity"},
+                      THelpPhrase{"MassRatioTakesTheInputsPartialPressure",
+                                  "mass-ratio as output takes the input's partial pressure"},
+                      THelpPhrase{"PsychrometerConstantAtEveryPressure",
+                                  "0.662 mbar/K at every pressure"},
+                      THelpPhrase{"DewPointShownFromMinus150To50", "only from -150 to 50 °C"},
+                      THelpPhrase{"ZeroCelsiusIs273_16Kelvin", "0 °C is 273.16 K"},
+                      THelpPhrase{"MassConcentrationFactor", "217.6"},
+                      THelpPhrase{"DefaultFormulaSet", "(default goff-gratch)"}),
+    [](const auto& info) { return std::string(info.param.Name); });
 
 }  // namespace
 }  // namespace humix::cli

@@ -279,16 +279,6 @@ INSTANTIATE_TEST_SUITE_P(
         TUnwritableRow{"BatchToAClosedOutput", kBatchArgs, "value\n1\n", TStdout::Closed}),
     [](const auto& info) { return std::string(info.param.Name); });
 
-TEST(ConverterHelp, ShowsBothModesAndTheWindowRule) {
-  const TProcessResult result = RunConverter({"--help"});
-  EXPECT_EQ(result.Status, 0);
-  EXPECT_EQ(result.Err, "");
-  for (const char* text : {"--batch", "humix-convert --from", "humix-convert --batch", "1 atm",
-                           "window", "rh-water (1)", "kgf-cm2 (0)"}) {
-    EXPECT_NE(result.Out.find(text), std::string::npos) << text;
-  }
-}
-
 TEST(ConverterVersion, NamesTheProgram) {
   const TProcessResult result = RunConverter({"--version"});
   EXPECT_EQ(result.Status, 0);
