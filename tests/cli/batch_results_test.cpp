@@ -254,35 +254,39 @@ TEST(BatchDefaults, NoNoteWhenTheBatchCannotRun) {
   EXPECT_EQ(result.Err.find("no column and no option"), std::string::npos) << result.Err;
 }
 
-class BatchStandardStreams : public ::testing::Test {
- protected:
-  TScratchDir dir_;
-  const std::vector<std::string> args_ = {"--batch", "--from", "5", "--to", "5", "--t-in", "20"};
-  const std::string in_ = "value\n1\n";
-  const std::string out_ = "value,result,status\n1,1,ok\n";
+// "-" or a file for each end of a batch: the same rows whichever stream or file they pass.
+struct TStreamsRow {
+  const char* Name;
+  bool InputFile;   // --input in.csv, else --input - with the rows on standard input
+  bool OutputFile;  // --output out.csv, else --output - (standard output)
 };
 
-TEST_F(BatchStandardStreams, DashForInputAndOutput) {
-  const TProcessResult result = RunConverter(With(args_, {"--input", "-", "--output", "-"}), in_);
+class BatchStandardStreams : public ::testing::TestWithParam<TStreamsRow> {};
+
+TEST_P(BatchStandardStreams, SameRows) {
+  const TStreamsRow& row = GetParam();
+  const TScratchDir dir;
+  const std::vector<std::string> args = {"--batch", "--from", "5", "--to", "5", "--t-in", "20"};
+  const std::string in = "value\n1\n";
+  const std::string out = "value,result,status\n1,1,ok\n";
+  if (row.InputFile) WriteWholeFile(dir.File("in.csv"), in);
+  const TProcessResult result =
+      RunConverter(With(args, {"--input", row.InputFile ? dir.File("in.csv") : "-", "--output",
+                               row.OutputFile ? dir.File("out.csv") : "-"}),
+                   row.InputFile ? "" : in);
   EXPECT_EQ(result.Status, 0) << result.Err;
-  EXPECT_EQ(result.Out, out_);
+  EXPECT_EQ(result.Out, row.OutputFile ? "" : out);
+  if (row.OutputFile) {
+    EXPECT_EQ(ReadWholeFile(dir.File("out.csv")), out);
+  }
 }
 
-TEST_F(BatchStandardStreams, FileInDashOut) {
-  WriteWholeFile(dir_.File("in.csv"), in_);
-  const TProcessResult result =
-      RunConverter(With(args_, {"--input", dir_.File("in.csv"), "--output", "-"}), "");
-  EXPECT_EQ(result.Status, 0) << result.Err;
-  EXPECT_EQ(result.Out, out_);
-}
-
-TEST_F(BatchStandardStreams, DashInFileOut) {
-  const TProcessResult result =
-      RunConverter(With(args_, {"--input", "-", "--output", dir_.File("out.csv")}), in_);
-  EXPECT_EQ(result.Status, 0) << result.Err;
-  EXPECT_EQ(result.Out, "");
-  EXPECT_EQ(ReadWholeFile(dir_.File("out.csv")), out_);
-}
+INSTANTIATE_TEST_SUITE_P(Ends, BatchStandardStreams,
+                         ::testing::Values(TStreamsRow{"DashForInputAndOutput", false, false},
+                                           TStreamsRow{"FileInDashOut", true, false},
+                                           TStreamsRow{"DashInFileOut", false, true},
+                                           TStreamsRow{"FileInFileOut", true, true}),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 // Every line on standard error names the program, whichever part wrote it.
 TEST(ConverterMessages, EveryLineBeginsWithTheProgramName) {
