@@ -277,60 +277,119 @@ TEST_F(BatchFiles, ReadsInputFileAndWritesOutputFile) {
   EXPECT_EQ(ReadWholeFile(dir_.File("out.csv")), "from,value,to,result,status\n1,50,3,9.272,ok\n");
 }
 
-TEST_F(BatchFiles, MissingInputFile) {
-  const TProcessResult result =
-      RunConverter({"--batch", "--input", dir_.File("none.csv"), "--output", dir_.File("out.csv")});
-  EXPECT_EQ(result.Status, 2);
-  EXPECT_NE(result.Err.find("none.csv"), std::string::npos) << result.Err;
-  struct stat info {};
-  EXPECT_NE(stat(dir_.File("out.csv").c_str(), &info), 0) << "output created";
-}
+// A batch that cannot run on its files: status 2, a message naming the fault, nothing on
+// standard output, and no file made or changed: the scratch folder holds what it held.
+enum class TInputFile : std::uint8_t {
+  ifRows,     // in.csv, holding Input
+  ifMissing,  // none.csv, not there
+  ifFolder,   // the scratch folder itself
+};
 
-TEST_F(BatchFiles, MissingColumnCreatesNoOutputFile) {
-  WriteWholeFile(dir_.File("in.csv"), "value\n1\n");
-  const TProcessResult result =
-      RunConverter({"--batch", "--input", dir_.File("in.csv"), "--output", dir_.File("out.csv")});
-  EXPECT_EQ(result.Status, 2);
-  struct stat info {};
-  EXPECT_NE(stat(dir_.File("out.csv").c_str(), &info), 0) << "output created";
-}
+enum class TOutputFile : std::uint8_t {
+  ofNew,            // out.csv, not there
+  ofFolder,         // out.csv, a folder: cannot be written, also by root
+  ofFullDevice,     // /dev/full, which refuses every write, also at the final flush
+  ofTheInput,       // in.csv again
+  ofStandardOutput  // no --output
+};
 
-// A folder where the output file should be cannot be written, also by root.
-TEST_F(BatchFiles, UnwritableOutput) {
-  WriteWholeFile(dir_.File("in.csv"), "from,value,to\n1,50,3\n");
-  ASSERT_EQ(mkdir(dir_.File("out.csv").c_str(), 0700), 0);
-  const TProcessResult result =
-      RunConverter({"--batch", "--input", dir_.File("in.csv"), "--output", dir_.File("out.csv")});
-  EXPECT_EQ(result.Status, 2);
-  EXPECT_NE(result.Err.find("out.csv"), std::string::npos) << result.Err;
-}
+struct TRefusedFilesRow {
+  const char* Name;
+  TInputFile In;
+  std::string Input;
+  TOutputFile Out;
+  std::string ErrHas;
+  std::vector<std::string> Left;  // the scratch folder's names afterwards
+};
 
-// A device that refuses every write: the failure is reported, also when it shows only at the
-// final flush.
-TEST_F(BatchFiles, FullDevice) {
-  if (access("/dev/full", W_OK) != 0) GTEST_SKIP() << "no /dev/full";
-  WriteWholeFile(dir_.File("in.csv"), "from,value,to\n1,50,3\n");
-  const TProcessResult result =
-      RunConverter({"--batch", "--input", dir_.File("in.csv"), "--output", "/dev/full"});
-  EXPECT_EQ(result.Status, 2);
-  EXPECT_NE(result.Err.find("cannot write"), std::string::npos) << result.Err;
-}
+class BatchRefusedFiles : public ::testing::TestWithParam<TRefusedFilesRow> {};
 
-TEST_F(BatchFiles, OutputOverTheInputIsRefused) {
-  const std::string input = "from,value,to\n1,50,3\n";
-  WriteWholeFile(dir_.File("data.csv"), input);
-  const TProcessResult result = RunConverter(
-      {"--batch", "--input", dir_.File("data.csv"), "--output", dir_.File("data.csv")});
-  EXPECT_EQ(result.Status, 2);
-  EXPECT_EQ(ReadWholeFile(dir_.File("data.csv")), input);
-}
-
-TEST_F(BatchFiles, InputFolderIsUnreadable) {
-  const TProcessResult result = RunConverter({"--batch", "--input", dir_.Path()});
+TEST_P(BatchRefusedFiles, StatusTwoAMessageAndNoFile) {
+  const TRefusedFilesRow& row = GetParam();
+  if (row.Out == TOutputFile::ofFullDevice && access("/dev/full", W_OK) != 0) {
+    GTEST_SKIP() << "no /dev/full";
+  }
+  const TScratchDir dir;
+  std::vector<std::string> args = {"--batch", "--input"};
+  switch (row.In) {
+    case TInputFile::ifRows:
+      WriteWholeFile(dir.File("in.csv"), row.Input);
+      args.push_back(dir.File("in.csv"));
+      break;
+    case TInputFile::ifMissing:
+      args.push_back(dir.File("none.csv"));
+      break;
+    case TInputFile::ifFolder:
+      args.push_back(dir.Path());
+      break;
+  }
+  switch (row.Out) {
+    case TOutputFile::ofNew:
+      args.insert(args.end(), {"--output", dir.File("out.csv")});
+      break;
+    case TOutputFile::ofFolder:
+      ASSERT_EQ(mkdir(dir.File("out.csv").c_str(), 0700), 0);
+      args.insert(args.end(), {"--output", dir.File("out.csv")});
+      break;
+    case TOutputFile::ofFullDevice:
+      args.insert(args.end(), {"--output", "/dev/full"});
+      break;
+    case TOutputFile::ofTheInput:
+      args.insert(args.end(), {"--output", dir.File("in.csv")});
+      break;
+    case TOutputFile::ofStandardOutput:
+      break;
+  }
+  const TProcessResult result = RunConverter(args, "ignored\n");
   EXPECT_EQ(result.Status, 2);
   EXPECT_EQ(result.Out, "");
-  EXPECT_NE(result.Err.find("cannot read"), std::string::npos) << result.Err;
+  EXPECT_NE(result.Err.find(row.ErrHas), std::string::npos) << result.Err;
+  EXPECT_EQ(dir.Names(), row.Left);
+  if (row.In == TInputFile::ifRows) {
+    EXPECT_EQ(ReadWholeFile(dir.File("in.csv")), row.Input);
+  }
 }
+
+const std::string kRows = "from,value,to\n1,50,3\n";
+
+INSTANTIATE_TEST_SUITE_P(Files, BatchRefusedFiles,
+                         ::testing::Values(TRefusedFilesRow{"MissingInputFile",
+                                                            TInputFile::ifMissing,
+                                                            "",
+                                                            TOutputFile::ofNew,
+                                                            "none.csv",
+                                                            {}},
+                                           TRefusedFilesRow{"MissingColumnCreatesNoOutputFile",
+                                                            TInputFile::ifRows,
+                                                            "value\n1\n",
+                                                            TOutputFile::ofNew,
+                                                            "the header has no column 'from'",
+                                                            {"in.csv"}},
+                                           TRefusedFilesRow{"UnwritableOutput",
+                                                            TInputFile::ifRows,
+                                                            kRows,
+                                                            TOutputFile::ofFolder,
+                                                            "out.csv",
+                                                            {"in.csv", "out.csv"}},
+                                           TRefusedFilesRow{"FullDevice",
+                                                            TInputFile::ifRows,
+                                                            kRows,
+                                                            TOutputFile::ofFullDevice,
+                                                            "cannot write",
+                                                            {"in.csv"}},
+                                           TRefusedFilesRow{"OutputOverTheInputIsRefused",
+                                                            TInputFile::ifRows,
+                                                            kRows,
+                                                            TOutputFile::ofTheInput,
+                                                            "is the input file",
+                                                            {"in.csv"}},
+                                           TRefusedFilesRow{"InputFolderIsUnreadable",
+                                                            TInputFile::ifFolder,
+                                                            "",
+                                                            TOutputFile::ofStandardOutput,
+                                                            "cannot read",
+                                                            {}}),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 }  // namespace
 }  // namespace humix::cli
