@@ -4,9 +4,15 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#ifdef _WIN32
+#include <io.h>
+#include <windows.h>
+#endif
+
 #include <cerrno>
 #include <chrono>
 #include <climits>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -29,6 +35,8 @@ std::string Describe(const std::string& path, int error) {
   throw TBatchError("cannot open the output file " + Describe(path, error));
 }
 
+#ifndef _WIN32
+
 // The file that path leads to, symbolic links resolved, so that the link stays a link; path
 // itself when it leads to no file yet.
 std::string ResolvedTarget(const std::string& path) {
@@ -37,8 +45,96 @@ std::string ResolvedTarget(const std::string& path) {
   return path;
 }
 
+// A new file of that name, for writing; -1 with errno when it cannot be made (EEXIST: a file of
+// that name exists).
+int CreateNewFile(const std::string& name) {
+  return ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, kNewFileMode);
+}
+
+// The owner, group and permission bits of the file that info describes, given to the file open
+// in stream. Where the system refuses (another user's file), the bits still follow.
+void CopyOwnerAndMode(std::FILE* stream, const struct stat& info) {
+  // Owner and group first: a change of owner clears the set-user-ID and set-group-ID bits.
+  if (::fchown(fileno(stream), info.st_uid, info.st_gid) != 0) errno = 0;
+  if (::fchmod(fileno(stream), info.st_mode & 07777) != 0) errno = 0;
+}
+
+int SyncFile(std::FILE* stream) {
+  return ::fsync(fileno(stream));
+}
+
+// from renamed over to, replacing it.
+int ReplaceByRename(const std::string& from, const std::string& to) {
+  return ::rename(from.c_str(), to.c_str());
+}
+
+constexpr char kFolderSeparators[] = "/";
+
+#else  // Windows
+
+// No symbolic links to keep as links in the cases that matter here: the path as given.
+std::string ResolvedTarget(const std::string& path) {
+  return path;
+}
+
+int ErrnoOf(DWORD error) {
+  switch (error) {
+    case ERROR_FILE_EXISTS:
+    case ERROR_ALREADY_EXISTS:
+      return EEXIST;
+    case ERROR_FILE_NOT_FOUND:
+    case ERROR_PATH_NOT_FOUND:
+      return ENOENT;
+    case ERROR_DISK_FULL:
+    case ERROR_HANDLE_DISK_FULL:
+      return ENOSPC;
+    default:
+      return EACCES;
+  }
+}
+
+// Shared for deletion, so that the console's stop events can remove it while it is open
+// (cli/removal_on_signal_windows.cpp).
+int CreateNewFile(const std::string& name) {
+  const HANDLE handle =
+      CreateFileA(name.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_DELETE, nullptr,
+                  CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (handle == INVALID_HANDLE_VALUE) {
+    errno = ErrnoOf(GetLastError());
+    return -1;
+  }
+  const int fd = _open_osfhandle(reinterpret_cast<intptr_t>(handle), _O_WRONLY | _O_BINARY);
+  if (fd < 0) {
+    CloseHandle(handle);
+    DeleteFileA(name.c_str());
+    errno = EMFILE;
+  }
+  return fd;
+}
+
+// Windows files have no owner and permission bits of this kind; a read-only file is refused
+// before (access), and the new file takes its folder's access rules.
+void CopyOwnerAndMode(std::FILE*, const struct stat&) {}
+
+int SyncFile(std::FILE* stream) {
+  return _commit(_fileno(stream));
+}
+
+// The C library's rename refuses an existing target on Windows.
+int ReplaceByRename(const std::string& from, const std::string& to) {
+  if (MoveFileExA(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+    return 0;
+  }
+  errno = ErrnoOf(GetLastError());
+  return -1;
+}
+
+constexpr char kFolderSeparators[] = "/\\";
+
+#endif
+
 std::string FolderOf(const std::string& path) {
-  const std::size_t slash = path.rfind('/');
+  const std::size_t slash = path.find_last_of(kFolderSeparators);
   if (slash == std::string::npos) return ".";
   return slash == 0 ? "/" : path.substr(0, slash);
 }
@@ -60,12 +156,16 @@ std::string RandomLetters() {
 }
 
 // Syncs a folder, so that a rename in it outlasts a power failure; failures are ignored (some
-// file systems do not sync folders).
+// file systems do not sync folders). Windows: MOVEFILE_WRITE_THROUGH did it.
 void SyncFolder(const std::string& folder) {
+#ifndef _WIN32
   const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return;
   ::fsync(fd);
   ::close(fd);
+#else
+  static_cast<void>(folder);
+#endif
 }
 
 }  // namespace
@@ -96,12 +196,7 @@ TOutputFile::TOutputFile(const std::string& path, const std::optional<TFileIdent
   // The rename would replace a file that the user may not write: refused as an open would be.
   if (exists && ::access(target.c_str(), W_OK) != 0) CannotOpen(path, errno);
   OpenTemporary(path, target);
-  if (exists) {
-    // Owner and group first: a change of owner clears the set-user-ID and set-group-ID bits.
-    // Where the system refuses (another user's file), the bits still follow.
-    if (::fchown(fileno(file_), info.st_uid, info.st_gid) != 0) errno = 0;
-    if (::fchmod(fileno(file_), info.st_mode & 07777) != 0) errno = 0;
-  }
+  if (exists) CopyOwnerAndMode(file_, info);
 }
 
 void TOutputFile::OpenTemporary(const std::string& path, const std::string& target) {
@@ -112,7 +207,7 @@ void TOutputFile::OpenTemporary(const std::string& path, const std::string& targ
     const std::string name = target + kTemporaryInfix + RandomLetters() + kTemporarySuffix;
     // Armed before the file exists: a signal right after its creation still removes it.
     removal_->Arm(name);
-    fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, kNewFileMode);
+    fd = CreateNewFile(name);
     if (fd >= 0) {
       temporary_ = name;
     } else if (errno != EEXIST) {
@@ -139,7 +234,7 @@ void TOutputFile::OpenTemporary(const std::string& path, const std::string& targ
 
 void TOutputFile::RemoveTemporary() {
   if (temporary_.empty()) return;
-  ::unlink(temporary_.c_str());
+  std::remove(temporary_.c_str());
   temporary_.clear();
   if (removal_) removal_->Disarm();
 }
@@ -153,13 +248,13 @@ int TOutputFile::Commit() {
   errno = 0;
   int error = 0;
   if (std::fflush(file_) != 0 || std::ferror(file_)) error = errno != 0 ? errno : EIO;
-  if (error == 0 && !temporary_.empty() && ::fsync(fileno(file_)) != 0) error = errno;
+  if (error == 0 && !temporary_.empty() && SyncFile(file_) != 0) error = errno;
   if (owned_) {
     if (std::fclose(file_) != 0 && error == 0) error = errno != 0 ? errno : EIO;
     file_ = nullptr;
   }
   if (temporary_.empty()) return error;
-  if (error == 0 && ::rename(temporary_.c_str(), target_.c_str()) != 0) error = errno;
+  if (error == 0 && ReplaceByRename(temporary_, target_) != 0) error = errno;
   if (error != 0) {
     RemoveTemporary();
     return error;

@@ -9,7 +9,8 @@ namespace humix::cli {
 // While armed, SIGHUP, SIGINT, SIGPIPE and SIGTERM remove the file and then end the program as
 // the signal does by default (the exit status says which signal). A signal that the program was
 // started with ignored (nohup's SIGHUP, say) stays ignored. SIGKILL cannot be caught: the file
-// then stays. One object at a time in the program; not copyable.
+// then stays. On Windows the console's Ctrl+C, Ctrl+Break and close events do the same
+// (removal_on_signal_windows.cpp). One object at a time in the program; not copyable.
 class TRemovalOnSignal {
  public:
   TRemovalOnSignal();
