@@ -1,9 +1,11 @@
-// The names and indexes that the converter accepts for measures, pressure units and formula sets.
+// The names and indexes that the converter accepts for measures, pressure units, formula sets
+// and fields, and the lists of choices its messages show.
 #include "cli/field_names.h"
 
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <string>
 
 namespace humix::cli {
 namespace {
@@ -94,32 +96,57 @@ INSTANTIATE_TEST_SUITE_P(
                       TNameRow{"Empty", "", std::nullopt}),
     RowName);
 
-// Each list names every entry with its index, so that an error message shows all choices.
-TEST(NameChoices, ListEveryNameWithItsIndex) {
-  const std::string measures = MeasureChoices();
-  for (std::size_t i = 0; i < kMeasureNames.size(); ++i) {
-    EXPECT_NE(measures.find(std::string(kMeasureNames[i]) + " (" + std::to_string(i) + ")"),
-              std::string::npos)
-        << measures;
-  }
-  EXPECT_NE(measures.find("-1"), std::string::npos);
-  const std::string units = PressureUnitChoices();
-  for (std::size_t i = 0; i < kPressureUnitNames.size(); ++i) {
-    EXPECT_NE(units.find(std::string(kPressureUnitNames[i]) + " (" + std::to_string(i) + ")"),
-              std::string::npos)
-        << units;
+class FieldNames : public ::testing::TestWithParam<TNameRow> {};
+
+TEST_P(FieldNames, ByName) {
+  const auto field = FieldByName(GetParam().Text);
+  ASSERT_EQ(field.has_value(), GetParam().Expected.has_value()) << GetParam().Text;
+  if (field) {
+    EXPECT_EQ(static_cast<int>(*field), *GetParam().Expected);
+    EXPECT_EQ(FieldName(*field), GetParam().Text);
   }
 }
 
-TEST(FieldNames, EveryNameMapsBackToItsField) {
-  for (std::size_t i = 0; i < kFieldCount; ++i) {
-    const auto field = FieldByName(kFieldNames[i]);
-    ASSERT_TRUE(field.has_value()) << kFieldNames[i];
-    EXPECT_EQ(static_cast<std::size_t>(*field), i);
-  }
-  EXPECT_FALSE(FieldByName("result").has_value());
-  EXPECT_FALSE(FieldByName("Value").has_value());
+INSTANTIATE_TEST_SUITE_P(
+    Texts, FieldNames,
+    ::testing::Values(TNameRow{"From", "from", 0}, TNameRow{"Value", "value", 1},
+                      TNameRow{"To", "to", 2}, TNameRow{"TIn", "t-in", 3},
+                      TNameRow{"TOut", "t-out", 4}, TNameRow{"PIn", "p-in", 5},
+                      TNameRow{"PInUnit", "p-in-unit", 6}, TNameRow{"POut", "p-out", 7},
+                      TNameRow{"POutUnit", "p-out-unit", 8}, TNameRow{"Formula", "formula", 9},
+                      TNameRow{"Model", "model", 10}, TNameRow{"Enhancement", "enhancement", 11},
+                      TNameRow{"Gas", "gas", 12}, TNameRow{"TUnit", "t-unit", 13},
+                      TNameRow{"PvUnit", "pv-unit", 14},
+                      TNameRow{"PsychrometerCoefficient", "psychrometer-coefficient", 15},
+                      TNameRow{"Bulb", "bulb", 16}, TNameRow{"Digits", "digits", 17},
+                      TNameRow{"TheResultIsNoField", "result", std::nullopt},
+                      TNameRow{"UpperCaseIsNoField", "Value", std::nullopt}),
+    RowName);
+
+// Each list names every entry with its index, so that an error message shows all choices.
+struct TChoicesRow {
+  const char* Name;
+  std::string (*Choices)();
+  const char* Expected;
+};
+
+class NameChoices : public ::testing::TestWithParam<TChoicesRow> {};
+
+TEST_P(NameChoices, ListEveryNameWithItsIndex) {
+  EXPECT_EQ(GetParam().Choices(), GetParam().Expected);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Lists, NameChoices,
+    ::testing::Values(
+        TChoicesRow{"Measures", MeasureChoices,
+                    "rh (0), rh-water (1), frost-point (2), dew-point (3), mass-conc (4), "
+                    "partial-pressure (5), ppmv (6), mass-ratio (7), wet-bulb (8), or -1 for none"},
+        TChoicesRow{"PressureUnits", PressureUnitChoices,
+                    "kgf-cm2 (0), mmhg (1), mbar (2), kpa (3), atm (4)"},
+        TChoicesRow{"Formulas", FormulaChoices,
+                    "wmo (0), goff-gratch (1), or another byte 2 to 255 for none"}),
+    [](const ::testing::TestParamInfo<TChoicesRow>& info) { return std::string(info.param.Name); });
 
 }  // namespace
 }  // namespace humix::cli
