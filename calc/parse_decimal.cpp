@@ -96,26 +96,30 @@ bool ReadNumber(std::string_view copy, std::string_view separator, long double& 
     return true;
   }
   // digits × 10^(exponent − fraction digits), converted with correct rounding.
-  std::string normalised;
-  normalised.reserve(significand.size() + 24);
-  if (negative) normalised.push_back('-');
-  normalised += significand;
-  normalised.push_back('e');
-  normalised += std::to_string(exponent - fractionDigits);
+  const auto normalised = [&] {
+    std::string text;
+    text.reserve(significand.size() + 24);
+    if (negative) text.push_back('-');
+    text += significand;
+    text.push_back('e');
+    text += std::to_string(exponent - fractionDigits);
+    return text;
+  };
 #if defined(__MINGW32__)
-  // A short decimal without the C library (which takes a process-wide lock in every strtold).
+  // A short decimal without the C library (which takes a process-wide lock in every strtold) and
+  // without a text on the heap (whose lock the threads share too).
   static_cast<void>(cLocale);
   const long double converted = [&] {
     const auto fast = ShortDecimalValue(significand, exponent - fractionDigits);
-    return fast ? (negative ? -*fast : *fast) : __mingw_strtold(normalised.c_str(), nullptr);
+    return fast ? (negative ? -*fast : *fast) : __mingw_strtold(normalised().c_str(), nullptr);
   }();
 #elif !defined(__EMSCRIPTEN__)
-  const long double converted = strtold_l(normalised.c_str(), nullptr, cLocale);
+  const long double converted = strtold_l(normalised().c_str(), nullptr, cLocale);
 #else
   // long double is binary128 here: the correctly rounded binary128 value, rounded once more to
   // the extended format (beyond the extended range it becomes an infinity). The two roundings
   // differ from one only for a decimal within 2^-113 of an extended midpoint.
-  const long double converted = RoundToExtended(strtold_l(normalised.c_str(), nullptr, cLocale));
+  const long double converted = RoundToExtended(strtold_l(normalised().c_str(), nullptr, cLocale));
 #endif
   if (std::isinf(converted)) return false;  // too large for the extended type
   value = converted;                        // an underflow gives 0 or a subnormal value
