@@ -1,5 +1,20 @@
 // Recalculate: the conversions between the nine measures, the searches, the rounding, the range
 // test, the failures and what ResultValue keeps between calls.
+//
+// Where the expected values come from. Every row of the Conversions table was evaluated again,
+// independently of the engine, at 40 significant digits: classic_check_values.py (beside this
+// file, mpmath) writes the formulas and conversions from their definitions with the engine's
+// constants and solves each search as the equation it brackets; it agrees with every row to its
+// last printed digit, and runs as the test calc.classic_check_values, so that a row changed here
+// must agree with it too. Many rows also follow by hand, as their comments show: the identities
+// and the rounding rows (the value typed is the result, rounded to 0.001, halves upward), the
+// partial pressure carried by p_out/p_in, the psychrometer equation
+// e = e_w(T_w) − 0.662 mbar/K · (T − T_w) at every pressure, ppmv x/(1 + x)·1000 mbar in and
+// e/(1013.246 − e)·10⁶ out, the mass ratio p·r/(621.97 + r) in and 621.97·e/(p − e) out, the
+// mass concentration c·T/217.6, the failures (a logarithm at 0 K, a division by zero, a value
+// beyond the rounding's 64-bit integer) and the out-of-range rows (the range -150..50 °C shown,
+// the searches ending at -151 and 51 °C). The saturation pressures they use are those of
+// sat_pressure_test.cpp.
 #include "calc/recalculate.h"
 
 #include <gtest/gtest.h>
@@ -70,6 +85,7 @@ INSTANTIATE_TEST_SUITE_P(
         TConversionRow{"RhWaterToVolumeFraction", 1, 50, 6, "11681.705", "11668.274"},
         TConversionRow{"RhWaterToMassRatio", 1, 50, 7, "7.266", "7.257"},
         TConversionRow{"RhWaterToWetBulb", 1, 50, 8, "13.809", "13.812"},
+        // 50 % carried from 1000 to 2000 mbar at the same temperature: 50 × 2000/1000.
         TConversionRow{"PartialPressureDoublesWithTotalPressure", 1, 50, 1, "100", "100", 20, 20,
                        1000, 2000},
         TConversionRow{"PartialPressureToPartialPressure", 5, 10, 5, "10", "10"},
@@ -78,6 +94,21 @@ INSTANTIATE_TEST_SUITE_P(
         TConversionRow{"WetBulbToRhWater", 8, 15, 1, "58.778", "58.759"},
         TConversionRow{"WetBulbToWetBulb", 8, 15, 8, "15", "15"},
         TConversionRow{"WetBulbAtIcePointSaturated", 8, 0, 1, "100", "100", 0, 0},
+        // The psychrometer constant is 0.662 mbar/K at every pressure: a wet bulb of 15 °C at a
+        // dry bulb of 20 °C gives e = e_w(15 °C) − 0.662 × 5 = 17.06388 − 3.31 = 13.754 mbar
+        // (WMO) and 17.04378 − 3.31 = 13.734 mbar (Goff-Gratch) at 500 mbar as at 2000 mbar
+        // (a constant scaled with the pressure would give 15.431 and 10.530 with WMO's).
+        TConversionRow{"WetBulbToPartialPressureAt500Mbar", 8, 15, 5, "13.754", "13.734", 20, 20,
+                       500, 500},
+        TConversionRow{"WetBulbToPartialPressureAt2000Mbar", 8, 15, 5, "13.754", "13.734", 20, 20,
+                       2000, 2000},
+        // And back: 13.754 mbar is WMO's wet bulb of 15 °C (15.00007); with Goff-Gratch's
+        // e_w(15 °C) = 17.04378 mbar and de_w/dT = 1.0976 mbar/K it lies
+        // (13.754 − 13.73378) / (1.0976 + 0.662) = 0.0115 K higher, 15.011, at both pressures.
+        TConversionRow{"PartialPressureToWetBulbAt500Mbar", 5, 13.754L, 8, "15", "15.011", 20, 20,
+                       500, 500},
+        TConversionRow{"PartialPressureToWetBulbAt2000Mbar", 5, 13.754L, 8, "15", "15.011", 20, 20,
+                       2000, 2000},
         TConversionRow{"FrostPointToFrostPoint", 2, -20, 2, "-20", "-20"},
         TConversionRow{"FrostPointToDewPoint", 2, -20, 3, "-22.276", "-22.232"},
         TConversionRow{"SaturatedAtMinus10ToFrostPoint", 0, 100, 2, "-10", "-10", -10, 20},
@@ -91,17 +122,22 @@ INSTANTIATE_TEST_SUITE_P(
         TConversionRow{"FrostSearchEndsAtMinus151ForNegative", 5, -1, 2, kOut, kOut},
         TConversionRow{"WetBulbFromPressureAboveTheBracket", 5, 200, 8, "47.915", "47.913"},
         TConversionRow{"WetBulbFromZeroPressure", 5, 0, 8, "5.931", "5.94"},
-        TConversionRow{"WetBulbHasNoRangeTest", 3, 50.001L, 8, "50.958", nullptr, 20, 60},
+        TConversionRow{"WetBulbHasNoRangeTest", 3, 50.001L, 8, "50.958", "50.959", 20, 60},
+        // 1000 ppmv: x = 0.001, 0.001/1.001 × 1000 mbar = 0.999001 (any input pressure); back
+        // at one atmosphere 0.999001/(1013.246 − 0.999001) × 10⁶ = 986.914.
         TConversionRow{"VolumeFractionToPartialPressure", 6, 1000, 5, "0.999", "0.999"},
         TConversionRow{"VolumeFractionIgnoresInputPressure", 6, 1000, 5, "0.999", "0.999", 20, 20,
                        500, 500},
         TConversionRow{"VolumeFractionToVolumeFraction", 6, 1000, 6, "986.914", "986.914"},
         TConversionRow{"MassRatioToMassRatio", 7, 10, 7, "10", "10"},
+        // 1013.246 × 10/(621.97 + 10) = 16.0332 mbar.
         TConversionRow{"MassRatioToPartialPressure", 7, 10, 5, "16.033", "16.033"},
         TConversionRow{"MassRatioToRhWater", 7, 10, 1, "68.519", "68.597"},
+        // 621.97 × 10/(2000 − 10) = 3.12548 g/kg: the output pressure alone.
         TConversionRow{"MassRatioFromUncarriedPressure", 5, 10, 7, "3.125", "3.125", 20, 20, kAtm,
                        2000},
         TConversionRow{"MassConcentrationToMassConcentration", 4, 10, 4, "10", "10"},
+        // 10 g/m³ × 293.16 K/217.6 = 13.4724 mbar.
         TConversionRow{"MassConcentrationToPartialPressure", 4, 10, 5, "13.472", "13.472"},
         TConversionRow{"RoundsDownBelowHalf", 5, 20.0004L, 5, "20", "20"},
         TConversionRow{"RoundsUpAboveHalf", 5, 20.0006L, 5, "20.001", "20.001"},
@@ -116,6 +152,7 @@ INSTANTIATE_TEST_SUITE_P(
         TConversionRow{"TenToTheFifteenIsScientific", 5, 1e15L, 5, "1E15", "1E15"},
         TConversionRow{"BeyondTheRoundingRange", 5, 1e16L, 5, kErr, kErr},
         TConversionRow{"InputPressureZeroDividesByZero", 5, 10, 5, kErr, kErr, 20, 20, 0, kAtm},
+        // 621.97 × 10/(1013.246 − 10) = 6.19979 g/kg.
         TConversionRow{"InputPressureZeroUnusedByMassRatio", 5, 10, 7, "6.2", "6.2", 20, 20, 0,
                        kAtm},
         TConversionRow{"VolumeFractionAtOneAtmosphere", 5, 1013.246L, 6, kErr, kErr},

@@ -1,5 +1,15 @@
 // Saturation vapour pressure: the four formulas over their table, the dispatcher's phase choice,
 // and the failures outside the formulas' domain.
+//
+// Where the expected values come from. Each is its formula (calc/sat_pressure_formulas.h, with the
+// coefficients as the engine states them) evaluated again, independently of the engine, at 40
+// significant digits and rounded to seven: classic_check_values.py (beside this file, mpmath;
+// the test calc.classic_check_values checks every row of FormulaTable and Dispatcher). Some
+// follow by hand or from a published value: Goff-Gratch gives its reference pressures at its
+// reference temperatures, where every term of its sums vanishes (1013.246 mbar at 373.16 K over
+// water, 6.112 mbar at 273.16 K over ice); WMO's formula over ice gives 6.116570 mbar at
+// 273.16 K, the triple-point pressure 611.657 Pa (IAPWS SR1-86(1992), Table 1), and over water
+// 6.116458 mbar there.
 #include "calc/sat_pressure.h"
 
 #include <gtest/gtest.h>
