@@ -1,62 +1,11 @@
 // The batch conversion: CSV rows in, the same rows with result columns and a status column out.
 #pragma once
 
-#include <array>
-#include <cstddef>
 #include <cstdio>
-#include <functional>
-#include <optional>
-#include <string>
-#include <utility>
-#include <vector>
 
-#include "calc/searches.h"
-#include "cli/field_names.h"
-#include "cli/uncertainty_options.h"
+#include "cli/batch_settings.h"
 
 namespace humix::cli {
-
-// Exit statuses of the converter.
-inline constexpr int kExitOk = 0;  // a number or "Вне диапазона"; a batch: every row read
-inline constexpr int kExitFailed = 1;  // "Ошибка" (single); a batch row that did not read
-inline constexpr int kExitUsage = 2;   // bad arguments, or the batch could not run
-
-// The name of the one result column when no --result-column renames it, and of the column that
-// says how each row went.
-inline constexpr std::string_view kDefaultResultColumn = "result";
-inline constexpr std::string_view kStatusColumn = "status";
-
-struct TBatchSettings {
-  char Delimiter = ',';
-  char DecimalSeparator = '.';  // of the numbers written; "." or ","
-  // The searches' steps: until the bracket stops moving, or all 1000 (--exact-steps); the same
-  // results either way.
-  calc::TStepPolicy StepPolicy = calc::TStepPolicy::spUntilSettled;
-  unsigned Jobs = 1;  // conversion threads
-  // The texts of the options given, by TField: they supply the fields that are not columns.
-  // The text for TField::To may list several output measures, separated by ",".
-  std::array<std::optional<std::string>, kFieldCount> Options;
-  // --column FIELD=HEADER: the field read from the header cell of that text, in the order given.
-  std::vector<std::pair<TField, std::string>> ColumnNames;
-  std::string ResultColumn = std::string(kDefaultResultColumn);  // the one result column's name
-  // The window's texts in the result columns ("Вне диапазона", "Ошибка") and no status column,
-  // as the converter wrote them before the status column came.
-  bool ResultTexts = false;
-  std::string InputPath;   // empty: standard input
-  std::string OutputPath;  // empty: standard output
-  bool Progress = false;   // progress on the error stream (which is a terminal)
-  // The uncertainty asked for: in a batch the columns u and U after each result (and the
-  // budget's with Budget), by the reference model.
-  TUncertaintyOptions Uncertainty;
-};
-
-// Calls into the batch's threads at fixed points, for tests that must make a failure where none
-// happens on its own. Each may throw; the batch then ends as for a failure of its own.
-struct TBatchProbes {
-  std::function<void(std::size_t line)> BeforeRow;    // on a conversion thread, before each row
-  std::function<void(std::size_t line)> BeforeWrite;  // on the writing thread, before each run
-                                                      // of rows (line: the run's first)
-};
 
 // Runs the batch: reads the header row, maps the columns, then converts every row on Jobs
 // threads and writes the rows in input order, streaming with bounded memory. Messages go to

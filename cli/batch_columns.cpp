@@ -5,9 +5,10 @@
 #include <utility>
 #include <vector>
 
-#include "cli/conversion.h"
+#include "conversion/classic_conversion.h"
+#include "conversion/conversion.h"
+#include "conversion/reference_fields.h"
 #include "cli/csv_writer.h"
-#include "cli/reference_fields.h"
 #include "cli/uncertain_conversion.h"
 
 namespace humix::cli {
@@ -20,7 +21,7 @@ std::string_view TrimmedCell(std::string_view cell, bool first) {
   if (first && cell.substr(0, kByteOrderMark.size()) == kByteOrderMark) {
     cell.remove_prefix(kByteOrderMark.size());
   }
-  return TrimSpaces(cell);
+  return conversion::TrimSpaces(cell);
 }
 
 std::string DelimiterName(char delimiter) {
@@ -47,41 +48,45 @@ std::string DescribeHeader(const TCsvRecord& header, char delimiter) {
   return text;
 }
 
-std::string Option(TField field) {
-  return "--" + std::string(FieldName(field));
+std::string Option(conversion::TField field) {
+  return "--" + std::string(conversion::FieldName(field));
 }
 
 // The value that a field without column and option takes, as the note names it.
-std::string DefaultDescription(TField field, const TFieldSources& sources) {
-  auto text = [&sources](TField f) { return sources.Text[static_cast<std::size_t>(f)]; };
-  const std::optional<bool> reference = FixedModel(sources);
-  if (field == TField::Formula) {
-    if (!reference) return "the model's own (classic goff-gratch, reference hardy)";
-    return *reference ? "hardy" : std::string(kDefaultFormulaText);
+std::string DefaultDescription(conversion::TField field, const TFieldSources& sources) {
+  auto text = [&sources](conversion::TField f) {
+    return sources.Text[static_cast<std::size_t>(f)];
+  };
+  const std::optional<conversion::TModelKind> model = FixedModel(sources);
+  if (field == conversion::TField::Formula) {
+    if (!model) return "the model's own (classic goff-gratch, reference hardy)";
+    return std::string(*model == conversion::TModelKind::mkReference
+                           ? conversion::kDefaultFormulationText
+                           : conversion::kDefaultFormulaText);
   }
-  auto unitName = [&](TField unitField) -> std::string {
+  auto unitName = [&](conversion::TField unitField) -> std::string {
     if (sources.Column[static_cast<std::size_t>(unitField)] >= 0) {
-      return "in the unit of the column " + std::string(FieldName(unitField));
+      return "in the unit of the column " + std::string(conversion::FieldName(unitField));
     }
-    auto unit = ParsePressureUnit(text(unitField));
-    return unit ? std::string(kPressureUnitNames[static_cast<std::size_t>(*unit)])
+    auto unit = conversion::ParsePressureUnit(text(unitField));
+    return unit ? std::string(conversion::kPressureUnitNames[static_cast<std::size_t>(*unit)])
                 : text(unitField);
   };
   switch (field) {
-    case TField::TIn:
-    case TField::TOut:
+    case conversion::TField::TIn:
+    case conversion::TField::TOut:
       return text(field) + " °C";  // in either model and whatever --t-unit says
-    case TField::PIn:
-      return text(field) + " " + unitName(TField::PInUnit);
-    case TField::POut:
-      return text(field) + " " + unitName(TField::POutUnit);
-    case TField::PInUnit:
-    case TField::POutUnit:
+    case conversion::TField::PIn:
+      return text(field) + " " + unitName(conversion::TField::PInUnit);
+    case conversion::TField::POut:
+      return text(field) + " " + unitName(conversion::TField::POutUnit);
+    case conversion::TField::PInUnit:
+    case conversion::TField::POutUnit:
       return unitName(field);
-    case TField::From:
-    case TField::Value:
-    case TField::To:
-    case TField::Formula:
+    case conversion::TField::From:
+    case conversion::TField::Value:
+    case conversion::TField::To:
+    case conversion::TField::Formula:
     default:
       break;
   }
@@ -100,7 +105,7 @@ class THeaderMapper {
   void MapNamedColumns() {
     for (const auto& [field, name] : settings_.ColumnNames) {
       int& column = sources_.Column[static_cast<std::size_t>(field)];
-      std::string option = "--column " + std::string(FieldName(field));
+      std::string option = "--column " + std::string(conversion::FieldName(field));
       if (column >= 0) throw TBatchError(option + ": the field is given a column twice");
       std::string_view wanted = TrimmedCell(name, false);
       for (std::size_t i = 0; i < header_.Cells.size(); ++i) {
@@ -112,7 +117,7 @@ class THeaderMapper {
         column = static_cast<int>(i);
         claimed_[i] = true;
         sources_.ColumnLabel[static_cast<std::size_t>(field)] =
-            "'" + std::string(wanted) + "' (" + std::string(FieldName(field)) + ")";
+            "'" + std::string(wanted) + "' (" + std::string(conversion::FieldName(field)) + ")";
       }
       if (column < 0) {
         throw TBatchError(option + ": the header has no cell '" + std::string(wanted) + "'" +
@@ -125,49 +130,52 @@ class THeaderMapper {
   void MapFieldNames() {
     for (std::size_t i = 0; i < header_.Cells.size(); ++i) {
       if (claimed_[i]) continue;
-      auto field = FieldByName(Lowered(TrimmedCell(header_.Cells[i], i == 0)));
+      auto field =
+          conversion::FieldByName(conversion::Lowered(TrimmedCell(header_.Cells[i], i == 0)));
       if (!field || Mapped(*field)) continue;
       int& column = sources_.Column[static_cast<std::size_t>(*field)];
       if (column >= 0) {
-        throw TBatchError("the header names the column '" + std::string(FieldName(*field)) +
-                          "' twice");
+        throw TBatchError("the header names the column '" +
+                          std::string(conversion::FieldName(*field)) + "' twice");
       }
       column = static_cast<int>(i);
-      sources_.ColumnLabel[static_cast<std::size_t>(*field)] = FieldName(*field);
+      sources_.ColumnLabel[static_cast<std::size_t>(*field)] = conversion::FieldName(*field);
     }
   }
 
   // The options' texts and the defaults of the fields that are not columns.
   void TakeOptionsAndDefaults(std::FILE* err) {
-    for (std::size_t f = 0; f < kFieldCount; ++f) {
-      auto field = static_cast<TField>(f);
+    for (std::size_t f = 0; f < conversion::kFieldCount; ++f) {
+      auto field = static_cast<conversion::TField>(f);
       const auto& option = settings_.Options[f];
       int column = sources_.Column[f];
       if (option) {
-        if (field != TField::To) CheckOption(field, *option);
+        if (field != conversion::TField::To) CheckOption(field, *option);
         sources_.Text[f] = *option;
         if (column >= 0) {
           std::fprintf(err, "humix-convert: %s is not used: the input has a column '%s'\n",
                        Option(field).c_str(), std::string(header_.Cells[column]).c_str());
         }
       } else if (column < 0) {
-        if (!FieldHasDefault(field)) {
-          throw TBatchError("the header has no column '" + std::string(FieldName(field)) +
-                            "' and no option " + Option(field) + " gives it" +
+        if (!conversion::FieldHasDefault(field)) {
+          throw TBatchError("the header has no column '" +
+                            std::string(conversion::FieldName(field)) + "' and no option " +
+                            Option(field) + " gives it" +
                             DescribeHeader(header_, settings_.Delimiter));
         }
-        sources_.Text[f] = DefaultFieldText(field);
+        sources_.Text[f] = conversion::DefaultFieldText(field);
         sources_.Defaulted[f] = true;
         defaulted_.push_back(field);
       }
     }
     // A fixed pressure in a fixed unit is checked once, not on every row.
     for (auto [pressure, unit] :
-         {std::pair{TField::PIn, TField::PInUnit}, std::pair{TField::POut, TField::POutUnit}}) {
+         {std::pair{conversion::TField::PIn, conversion::TField::PInUnit},
+          std::pair{conversion::TField::POut, conversion::TField::POutUnit}}) {
       auto p = static_cast<std::size_t>(pressure);
       auto u = static_cast<std::size_t>(unit);
       if (sources_.Column[p] >= 0 || sources_.Column[u] >= 0) continue;
-      std::string message = CheckPressure(sources_.Text[p], sources_.Text[u]);
+      std::string message = conversion::CheckPressure(sources_.Text[p], sources_.Text[u]);
       if (!message.empty()) throw TBatchError(Option(pressure) + ": " + message);
     }
   }
@@ -175,16 +183,16 @@ class THeaderMapper {
   // One result column per output measure of --to, or one for a column of output measures.
   void NameResults() {
     const std::string& resultColumn = settings_.ResultColumn;
-    if (sources_.Column[static_cast<std::size_t>(TField::To)] >= 0) {
+    if (sources_.Column[static_cast<std::size_t>(conversion::TField::To)] >= 0) {
       sources_.Results.push_back({std::string(), resultColumn});
       return;
     }
-    std::vector<std::string_view> items =
-        SplitMeasureList(sources_.Text[static_cast<std::size_t>(TField::To)]);
+    std::vector<std::string_view> items = conversion::SplitMeasureList(
+        sources_.Text[static_cast<std::size_t>(conversion::TField::To)]);
     std::vector<std::string> measures;
     for (std::string_view item : items) {
-      CheckOption(TField::To, item);
-      std::string measure = *AnyModelMeasureName(item);
+      CheckOption(conversion::TField::To, item);
+      std::string measure = *conversion::AnyModelMeasureName(item);
       for (const std::string& seen : measures) {
         if (seen == measure) {
           throw TBatchError("--to: the output measure " + measure + " is named twice");
@@ -204,42 +212,44 @@ class THeaderMapper {
 
   // Names every field that takes its default for every row.
   void NoteDefaults(std::FILE* err) const {
-    const bool classic = FixedModel(sources_) == std::optional<bool>(false);
-    for (TField field : defaulted_) {
+    const bool classic = FixedModel(sources_) == conversion::TModelKind::mkClassic;
+    for (conversion::TField field : defaulted_) {
       // A classic batch reads no field of the reference model.
-      if (classic && (field == TField::Model || IsReferenceField(field))) continue;
+      if (classic && (field == conversion::TField::Model || conversion::IsReferenceField(field)))
+        continue;
       std::fprintf(err, "humix-convert: %s: no column and no option, %s for every row\n",
-                   FieldName(field).data(), DefaultDescription(field, sources_).c_str());
+                   conversion::FieldName(field).data(),
+                   DefaultDescription(field, sources_).c_str());
     }
   }
 
   TFieldSources Take() { return std::move(sources_); }
 
  private:
-  bool Mapped(TField field) const {
+  bool Mapped(conversion::TField field) const {
     for (const auto& entry : settings_.ColumnNames) {
       if (entry.first == field) return true;
     }
     return false;
   }
 
-  static void CheckOption(TField field, std::string_view text) {
-    std::string message = CheckField(field, text);
+  static void CheckOption(conversion::TField field, std::string_view text) {
+    std::string message = conversion::CheckField(field, text);
     if (!message.empty()) throw TBatchError(Option(field) + ": " + message);
   }
 
   const TCsvRecord& header_;
   const TBatchSettings& settings_;
   std::vector<bool> claimed_;  // by --column
-  std::vector<TField> defaulted_;
+  std::vector<conversion::TField> defaulted_;
   TFieldSources sources_;
 };
 
 }  // namespace
 
-std::optional<bool> FixedModel(const TFieldSources& sources) {
-  if (sources.Column[static_cast<std::size_t>(TField::Model)] >= 0) return std::nullopt;
-  return ParseModel(sources.Text[static_cast<std::size_t>(TField::Model)]);
+std::optional<conversion::TModelKind> FixedModel(const TFieldSources& sources) {
+  if (sources.Column[static_cast<std::size_t>(conversion::TField::Model)] >= 0) return std::nullopt;
+  return conversion::ParseModel(sources.Text[static_cast<std::size_t>(conversion::TField::Model)]);
 }
 
 TFieldSources MapFields(const TCsvRecord& header, const TBatchSettings& settings, std::FILE* err) {

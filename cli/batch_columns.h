@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "cli/batch.h"
+#include "cli/batch_settings.h"
 #include "cli/csv_reader.h"
-#include "cli/field_names.h"
+#include "conversion/field_names.h"
 
 namespace humix::cli {
 
@@ -32,12 +32,12 @@ struct TResultColumn {
 
 // Where each field of a row comes from: a column, or a fixed text (an option or the default).
 struct TFieldSources {
-  std::array<int, kFieldCount> Column;  // -1: not a column
-  std::array<std::string, kFieldCount> Text;
+  std::array<int, conversion::kFieldCount> Column;  // -1: not a column
+  std::array<std::string, conversion::kFieldCount> Text;
   // True for a field that takes its default (DefaultFieldText) for every row.
-  std::array<bool, kFieldCount> Defaulted{};
+  std::array<bool, conversion::kFieldCount> Defaulted{};
   // How messages name each field's column: "value", or "'RH, %' (value)" for --column's cells.
-  std::array<std::string, kFieldCount> ColumnLabel;
+  std::array<std::string, conversion::kFieldCount> ColumnLabel;
   std::size_t HeaderWidth = 0;  // the number of cells of the header row
   // One per output measure of --to, in the order given; a single one named settings.ResultColumn
   // when --to gives one measure or a column gives the output measure.
@@ -53,9 +53,8 @@ struct TFieldSources {
 // of --column that the header does not hold (the message shows the header's cells as read and
 // the delimiter), a field with two columns, an option text that does not read, an output
 // measure named twice, or --result-column with several output measures.
-// The model of every row when no column gives it (true: the reference model); nothing when a
-// column does.
-std::optional<bool> FixedModel(const TFieldSources& sources);
+// The model of every row when no column gives it; nothing when a column does.
+std::optional<conversion::TModelKind> FixedModel(const TFieldSources& sources);
 
 TFieldSources MapFields(const TCsvRecord& header, const TBatchSettings& settings, std::FILE* err);
 

@@ -15,44 +15,30 @@
 #include <thread>
 #include <vector>
 
-#include "calc/outcome.h"
 #include "calc/searches.h"
 #include "cli/batch_chunk.h"
-#include "cli/conversion.h"
 #include "cli/csv_writer.h"
-#include "cli/prepared_reference.h"
-#include "cli/reference_conversion.h"
 #include "cli/uncertain_conversion.h"
+#include "conversion/conversion.h"
+#include "conversion/prepared_reference.h"
+#include "conversion/reference_request.h"
+#include "conversion/result_words.h"
 
 namespace humix::cli {
 namespace {
 
 constexpr unsigned kChunksPerJob = 4;  // chunks in flight per worker
 
-// The status cell's words.
+// The status cell's word of a row that does not read.
 constexpr std::string_view kStatusOk = "ok";
-constexpr std::string_view kStatusOutOfRange = "out-of-range";
-constexpr std::string_view kStatusError = "error";
 constexpr std::string_view kStatusBadRow = "bad-row";
-
-std::string_view StatusWord(calc::TOutcomeStatus status) {
-  switch (status) {
-    case calc::TOutcomeStatus::osNumber:
-      break;
-    case calc::TOutcomeStatus::osOutOfRange:
-      return kStatusOutOfRange;
-    case calc::TOutcomeStatus::osFailure:
-      return kStatusError;
-  }
-  return kStatusOk;
-}
 
 // The rows of a hand-over: few for the classic model's searches with all 1000 steps (about
 // 0.1 ms a row), many for rows that convert in microseconds (the reference model's, and the
 // classic model's with the searches until settled), whose hand-overs would otherwise make the
 // reading thread the limit once it has to share busy cores.
 std::size_t RowsPerChunk(const TFieldSources& sources, const TBatchSettings& settings) {
-  const bool fastRows = FixedModel(sources) == std::optional<bool>(true) ||
+  const bool fastRows = FixedModel(sources) == conversion::TModelKind::mkReference ||
                         settings.StepPolicy == calc::TStepPolicy::spUntilSettled;
   return fastRows ? TChunk::kFastChunkRows : TChunk::kChunkRows;
 }
@@ -70,22 +56,21 @@ class TRowConverter {
         uncertainties_(BatchUncertainties(settings)),
         results_(sources.Results.size()),
         uncertaintyCells_(sources.Results.size()) {
-    TColumnFields fromColumn{};
-    for (std::size_t f = 0; f < kFieldCount; ++f) {
+    conversion::TColumnFields fromColumn{};
+    for (std::size_t f = 0; f < conversion::kFieldCount; ++f) {
       const int column = sources.Column[f];
       fromColumn[f] = column >= 0;
-      // A default is DefaultFieldText's own text, which tells it from the same text typed.
-      fixedTexts_[f] = column >= 0            ? std::string_view()
-                       : sources.Defaulted[f] ? DefaultFieldText(static_cast<TField>(f))
-                                              : std::string_view(sources.Text[f]);
+      // A field that takes its default is not given, which tells it from the same text typed.
+      fixedTexts_[f] = column >= 0 ? conversion::GivenText({})
+                                   : conversion::TFieldText{sources.Text[f], !sources.Defaulted[f]};
       if (column >= 0) columnFields_.push_back({f, static_cast<std::size_t>(column)});
     }
     // Every row of the reference model: its fixed fields read once per output measure.
-    if (FixedModel(sources) == std::optional<bool>(true)) {
+    if (FixedModel(sources) == conversion::TModelKind::mkReference) {
       for (std::size_t k = 0; k < sources.Results.size(); ++k) {
-        TFieldTexts texts = fixedTexts_;
+        conversion::TFieldTexts texts = fixedTexts_;
         SetResultMeasure(texts, k);
-        prepared_.push_back(TPreparedReference::Prepare(texts, fromColumn));
+        prepared_.push_back(conversion::TPreparedReference::Prepare(texts, fromColumn));
       }
     }
     texts_ = fixedTexts_;
@@ -145,29 +130,27 @@ class TRowConverter {
   // Fills results_ and status_ (empty status_: every output ok) for a row of the header's width.
   void ConvertRow(std::size_t line, TChunk& chunk) {
     // In place: the texts are a few hundred bytes, copied per row they would show.
-    TFieldTexts& texts = texts_;
+    conversion::TFieldTexts& texts = texts_;
     texts[kTo] = fixedTexts_[kTo];  // a result column may have named its own
-    for (const TColumnField& field : columnFields_) texts[field.Field] = cells_[field.Column];
+    for (const TColumnField& field : columnFields_) {
+      texts[field.Field] = conversion::GivenText(cells_[field.Column]);
+    }
     for (std::size_t k = 0; k < sources_.Results.size(); ++k) {
       const TResultColumn& column = sources_.Results[k];
       SetResultMeasure(texts, k);
-      TFieldConversion conversion = k < prepared_.size() && prepared_[k]
-                                        ? prepared_[k]->Convert(texts, decimalSeparator_)
-                                        : cli::Convert(texts, decimalSeparator_, stepPolicy_);
-      if (!conversion.Errors.empty()) {  // the same for every output measure
-        ReportBadRow(line, conversion, chunk);
+      conversion::TConversionResult result =
+          k < prepared_.size() && prepared_[k]
+              ? prepared_[k]->Convert(texts, decimalSeparator_)
+              : conversion::Convert(texts, decimalSeparator_, stepPolicy_);
+      if (!result.Errors.empty()) {  // the same for every output measure
+        ReportBadRow(line, result, chunk);
         return;
       }
-      // The reference model names its own status (a warning beside a number, or the error).
-      std::string_view kind = conversion.Status.empty() ? StatusWord(conversion.Outcome.Status)
-                                                        : std::string_view(conversion.Status);
-      if (settings_.ResultTexts || conversion.Outcome.Status == calc::TOutcomeStatus::osNumber) {
-        results_[k] = std::move(conversion.Result);
-      }
-      if (uncertainties_ && conversion.Outcome.Status == calc::TOutcomeStatus::osNumber) {
-        FillUncertaintyCells(texts, k);
-      }
-      if (kind == kStatusOk) continue;
+      if (settings_.ResultTexts || result.IsNumber()) results_[k] = std::move(result.Text);
+      if (uncertainties_ && result.IsNumber()) FillUncertaintyCells(texts, k);
+      // A number without warnings: no word (most rows).
+      if (result.IsNumber() && result.Warnings == 0) continue;
+      const std::string kind = conversion::StatusWord(result);
       // The outputs that gave no number, each named when there are several.
       if (!status_.empty()) status_ += ' ';
       status_ += kind;
@@ -179,30 +162,31 @@ class TRowConverter {
   }
 
   // Gives texts the output measure of result column k, when the column names one.
-  void SetResultMeasure(TFieldTexts& texts, std::size_t k) const {
+  void SetResultMeasure(conversion::TFieldTexts& texts, std::size_t k) const {
     const TResultColumn& column = sources_.Results[k];
-    if (!column.MeasureText.empty()) texts[kTo] = column.MeasureText;
+    if (!column.MeasureText.empty()) texts[kTo] = conversion::GivenText(column.MeasureText);
   }
 
   // The uncertainty cells of result column k, for a row of the reference model.
-  void FillUncertaintyCells(const TFieldTexts& texts, std::size_t k) {
-    if (!UsesReferenceModel(texts)) return;
-    std::vector<TFieldError> errors;
-    const std::optional<TReferenceRequest> request = ReadReferenceFields(texts, errors);
+  void FillUncertaintyCells(const conversion::TFieldTexts& texts, std::size_t k) {
+    if (!conversion::UsesReferenceModel(texts)) return;
+    std::vector<conversion::TFieldError> errors;
+    const std::optional<conversion::TReferenceRequest> request =
+        conversion::ReadReferenceFields(texts, errors);
     if (!request) return;
     uncertaintyCells_[k] = UncertaintyCells(*request, *uncertainties_, settings_.Uncertainty,
                                             settings_.DecimalSeparator);
   }
 
-  void ReportBadRow(std::size_t line, const TFieldConversion& conversion, TChunk& chunk) {
-    for (const TFieldError& error : conversion.Errors) {
+  void ReportBadRow(std::size_t line, const conversion::TConversionResult& result, TChunk& chunk) {
+    for (const conversion::TFieldError& error : result.Errors) {
       auto f = static_cast<std::size_t>(error.Field);
       chunk.Messages += "humix-convert: line " + std::to_string(line) + ", ";
       if (sources_.Column[f] >= 0) {
         chunk.Messages += "column " + sources_.ColumnLabel[f];
       } else {
         chunk.Messages += "option --";
-        chunk.Messages += FieldName(error.Field);
+        chunk.Messages += conversion::FieldName(error.Field);
       }
       chunk.Messages += ": " + error.Message + "\n";
     }
@@ -215,19 +199,19 @@ class TRowConverter {
   std::string_view decimalSeparator_;
   calc::TStepPolicy stepPolicy_;
   std::vector<std::string_view> cells_;
-  static constexpr std::size_t kTo = static_cast<std::size_t>(TField::To);
+  static constexpr std::size_t kTo = static_cast<std::size_t>(conversion::TField::To);
   // The texts of the fields that no column gives (empty for the others), the same every row,
   // and the row's texts: those with the column fields and the output measure set per row.
-  TFieldTexts fixedTexts_;
-  TFieldTexts texts_;
+  conversion::TFieldTexts fixedTexts_;
+  conversion::TFieldTexts texts_;
   struct TColumnField {
-    std::size_t Field;   // index by TField
+    std::size_t Field;   // index by conversion::TField
     std::size_t Column;  // its cell in the row
   };
   std::vector<TColumnField> columnFields_;
   // Per result column, for a batch of the reference model only: the fixed fields read once
   // (nothing where a column gives more than numbers, or a fixed field does not read).
-  std::vector<std::optional<TPreparedReference>> prepared_;
+  std::vector<std::optional<conversion::TPreparedReference>> prepared_;
   std::optional<uncertainty::TConversionUncertainties> uncertainties_;  // when asked for
   std::vector<std::string> results_;                                    // one per result column
   // The uncertainty columns' cells after each result column (none when not asked for).

@@ -5,8 +5,8 @@
 
 #include <cstdio>
 
-#include "cli/batch.h"
 #include "cli/batch_columns.h"
+#include "cli/batch_settings.h"
 #include "cli/csv_reader.h"
 #include "cli/progress.h"
 

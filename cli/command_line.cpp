@@ -9,11 +9,12 @@
 #include <thread>
 #include <vector>
 
-#include "cli/field_names.h"
+#include "cli/formula_list.h"
 #include "cli/help_text.h"
-#include "cli/reference_conversion.h"
-#include "cli/reference_fields.h"
 #include "cli/uncertain_conversion.h"
+#include "conversion/field_names.h"
+#include "conversion/reference_fields.h"
+#include "conversion/reference_request.h"
 #include "platform/console.h"
 #include "platform/usable_cores.h"
 
@@ -42,30 +43,30 @@ struct TRawOptions {
 // 10^7 trials hold about 160 MB; JCGM 101:2008, 7.2.2, finds 10^6 enough for a 95 % interval.
 constexpr long long kMaxMonteCarloTrials = 10'000'000;
 
-void AddField(CLI::App& app, TCommandLine& commandLine, TField field, const std::string& type,
-              const std::string& help, std::string_view group) {
+void AddField(CLI::App& app, TCommandLine& commandLine, conversion::TField field,
+              const std::string& type, const std::string& help, std::string_view group) {
   auto& text = commandLine.Settings.Options[static_cast<std::size_t>(field)];
   app.add_option_function<std::string>(
-         "--" + std::string(FieldName(field)), [&text](const std::string& value) { text = value; },
-         help)
+         "--" + std::string(conversion::FieldName(field)),
+         [&text](const std::string& value) { text = value; }, help)
       ->type_name(type)
       ->group(std::string(group));
 }
 
 void AddSingleOptions(CLI::App& app, TCommandLine& commandLine, TRawOptions& raw) {
-  auto add = [&](TField field, const char* type, const char* help) {
+  auto add = [&](conversion::TField field, const char* type, const char* help) {
     AddField(app, commandLine, field, type, help, kSingleGroup);
   };
-  add(TField::From, "MEASURE", "input measure");
-  add(TField::Value, "TEXT", "input value, in the unit of the measure");
-  add(TField::To, "MEASURE[,...]",
+  add(conversion::TField::From, "MEASURE", "input measure");
+  add(conversion::TField::Value, "TEXT", "input value, in the unit of the measure");
+  add(conversion::TField::To, "MEASURE[,...]",
       "output measure; several separated by \",\" (dew-point,mass-ratio) give one result each");
-  add(TField::TIn, "TEXT", "input temperature, °C (default 20)");
-  add(TField::TOut, "TEXT", "output temperature, °C (default 20)");
-  add(TField::PIn, "TEXT", "input total pressure (default 1)");
-  add(TField::PInUnit, "UNIT", "unit of --p-in (default atm)");
-  add(TField::POut, "TEXT", "output total pressure (default 1)");
-  add(TField::POutUnit, "UNIT", "unit of --p-out (default atm)");
+  add(conversion::TField::TIn, "TEXT", "input temperature, °C (default 20)");
+  add(conversion::TField::TOut, "TEXT", "output temperature, °C (default 20)");
+  add(conversion::TField::PIn, "TEXT", "input total pressure (default 1)");
+  add(conversion::TField::PInUnit, "UNIT", "unit of --p-in (default atm)");
+  add(conversion::TField::POut, "TEXT", "output total pressure (default 1)");
+  add(conversion::TField::POutUnit, "UNIT", "unit of --p-out (default atm)");
   app.add_option("--decimal", raw.Decimal,
                  "decimal separator of the results written: \".\" (default) or \",\"")
       ->type_name("CHAR")
@@ -115,30 +116,32 @@ void AddBatchOptions(CLI::App& app, TCommandLine& commandLine, TRawOptions& raw)
 }
 
 void AddModelOptions(CLI::App& app, TCommandLine& commandLine, bool& listFormulas) {
-  auto add = [&](TField field, const char* type, const std::string& help) {
+  auto add = [&](conversion::TField field, const char* type, const std::string& help) {
     AddField(app, commandLine, field, type, help, kModelGroup);
   };
-  add(TField::Model, "MODEL",
+  add(conversion::TField::Model, "MODEL",
       "classic (default): the window's model, bit for bit; reference: WMO-No. 8's definitions "
       "with today's formulations, the enhancement factor and carrier gases");
-  add(TField::Formula, "F",
+  add(conversion::TField::Formula, "F",
       "formula set of the classic model (default goff-gratch) or formulation of the reference "
       "model: " +
-          ReferenceFormulaChoices() + " (default hardy; see --list-formulas)");
-  add(TField::Enhancement, "E", "reference: enhancement factor none, wmo or hardy (default)");
-  add(TField::Gas, "GAS|M",
+          conversion::ReferenceFormulaChoices() + " (default hardy; see --list-formulas)");
+  add(conversion::TField::Enhancement, "E",
+      "reference: enhancement factor none, wmo or hardy (default)");
+  add(conversion::TField::Gas, "GAS|M",
       "reference: carrier gas air (default), nitrogen, oxygen, argon, carbon-dioxide, methane, "
       "hydrogen, helium, sulfur-hexafluoride (or N2, O2, ...), or its molar mass in g/mol");
-  add(TField::TUnit, "c|k|f",
+  add(conversion::TField::TUnit, "c|k|f",
       "reference: unit of --t-in, --t-out and the dew, frost and wet-bulb points (default c)");
-  add(TField::PvUnit, "UNIT",
+  add(conversion::TField::PvUnit, "UNIT",
       "reference: unit of the partial pressure (default hPa); the units of --p-in-unit");
-  add(TField::PsychrometerCoefficient, "A",
+  add(conversion::TField::PsychrometerCoefficient, "A",
       "reference: psychrometer coefficient, 1/K (default auto: 6.62e-4 for a water bulb, "
       "5.83e-4 for an ice bulb)");
-  add(TField::Bulb, "B",
+  add(conversion::TField::Bulb, "B",
       "reference: psychrometer bulb water, ice or auto (default: ice below 0 °C)");
-  add(TField::Digits, "N", "reference: significant digits of the results, 1 to 17 (default 6)");
+  add(conversion::TField::Digits, "N",
+      "reference: significant digits of the results, 1 to 17 (default 6)");
   app.add_flag("--list-formulas", listFormulas,
                "list the reference model's formulations and enhancement factors with their "
                "sources and ranges, and exit")
@@ -195,10 +198,10 @@ bool CheckOptions(const TRawOptions& raw, TCommandLine& commandLine) {
     for (char& c : name) {
       if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
     }
-    auto field = FieldByName(name);
+    auto field = conversion::FieldByName(name);
     if (!field) {
       Complain("--column: '" + column.substr(0, equals) +
-               "' is not a field; valid: " + FieldChoices());
+               "' is not a field; valid: " + conversion::FieldChoices());
       return false;
     }
     for (const auto& entry : settings.ColumnNames) {
@@ -239,8 +242,9 @@ void AddUncertaintyOptions(CLI::App& app, TCommandLine& commandLine, TRawOptions
                  "k of the expanded uncertainty U = k·u (default 2)")
       ->type_name("K")
       ->group(group);
-  app.add_option("--monte-carlo", raw.MonteCarloTrials,
-                 "check the budget by N Monte Carlo trials on all cores, up to 10^7 (single conversion)")
+  app.add_option(
+         "--monte-carlo", raw.MonteCarloTrials,
+         "check the budget by N Monte Carlo trials on all cores, up to 10^7 (single conversion)")
       ->type_name("N")
       ->group(group);
   app.add_option("--seed", options.Seed, "seed of the Monte Carlo draws (default 1)")

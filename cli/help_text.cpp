@@ -2,8 +2,7 @@
 
 #include <vector>
 
-#include "cli/command_line.h"
-#include "cli/field_names.h"
+#include "conversion/field_names.h"
 
 namespace humix::cli {
 namespace {
@@ -124,10 +123,10 @@ std::string THelpFormatter::make_description(const CLI::App* app) const {
 std::string HelpFooter() {
   using B = TBlock;
   const std::vector<TBlock> blocks = {
-      {B::bkList, "MEASURE: " + MeasureChoices() + "."},
-      {B::bkList, "UNIT: " + PressureUnitChoices() + "."},
-      {B::bkList, "F: " + FormulaChoices() + "."},
-      {B::bkList, "FIELD: " + FieldChoices() + "."},
+      {B::bkList, "MEASURE: " + conversion::MeasureChoices() + "."},
+      {B::bkList, "UNIT: " + conversion::PressureUnitChoices() + "."},
+      {B::bkList, "F: " + conversion::FormulaChoices() + "."},
+      {B::bkList, "FIELD: " + conversion::FieldChoices() + "."},
       {B::bkBlank, ""},
       {B::bkText,
        "Numbers are read with either \".\" or \",\" as the decimal separator (\"1,5\" and "

@@ -10,6 +10,18 @@
 
 namespace humix::cli {
 
+// The groups of options in the help, in this order. An option joins one with
+// `->group(std::string(kModelGroup))`; the help lists each group's options in the order added.
+inline constexpr std::string_view kSingleGroup =
+    "Single conversion (in a batch: the fields that no column gives)";
+inline constexpr std::string_view kBatchGroup = "Batch conversion (with --batch)";
+inline constexpr std::string_view kModelGroup = "Model";
+inline constexpr std::string_view kUncertaintyGroup = "Uncertainty (with --model reference)";
+inline constexpr std::string_view kOtherGroup = "Other";
+
+// The widest help line, in characters.
+inline constexpr std::size_t kHelpWidth = 80;
+
 // The characters of a UTF-8 text (its code points), as a terminal shows them.
 std::size_t DisplayWidth(std::string_view text);
 

@@ -3,27 +3,27 @@
 #include <string_view>
 #include <vector>
 
-#include "calc/recalculate.h"
-#include "cli/batch.h"
-#include "cli/conversion.h"
-#include "cli/reference_conversion.h"
+#include "cli/batch_settings.h"
 #include "cli/uncertain_conversion.h"
+#include "conversion/conversion.h"
+#include "conversion/reference_request.h"
+#include "conversion/result_words.h"
 
 namespace humix::cli {
 namespace {
 
-void ReportFieldErrors(const std::vector<TFieldError>& errors, std::FILE* err) {
-  for (const TFieldError& error : errors) {
-    std::fprintf(err, "humix-convert: --%s: %s\n", FieldName(error.Field).data(),
+void ReportFieldErrors(const std::vector<conversion::TFieldError>& errors, std::FILE* err) {
+  for (const conversion::TFieldError& error : errors) {
+    std::fprintf(err, "humix-convert: --%s: %s\n", conversion::FieldName(error.Field).data(),
                  error.Message.c_str());
   }
 }
 
 // Each output measure with its budget, by the reference model.
-int RunUncertain(TFieldTexts& texts, const std::vector<std::string_view>& outputs,
+int RunUncertain(conversion::TFieldTexts& texts, const std::vector<std::string_view>& outputs,
                  const TUncertaintyOptions& options, char decimalSeparator, std::FILE* out,
                  std::FILE* err) {
-  if (!UsesReferenceModel(texts)) {
+  if (!conversion::UsesReferenceModel(texts)) {
     std::fprintf(err, "humix-convert: an uncertainty needs --model reference\n");
     return kExitUsage;
   }
@@ -37,9 +37,10 @@ int RunUncertain(TFieldTexts& texts, const std::vector<std::string_view>& output
   }
   int status = kExitOk;
   for (std::string_view output : outputs) {
-    texts[static_cast<std::size_t>(TField::To)] = output;
-    std::vector<TFieldError> errors;
-    const std::optional<TReferenceRequest> request = ReadReferenceFields(texts, errors);
+    texts[static_cast<std::size_t>(conversion::TField::To)] = conversion::GivenText(output);
+    std::vector<conversion::TFieldError> errors;
+    const std::optional<conversion::TReferenceRequest> request =
+        conversion::ReadReferenceFields(texts, errors);
     if (!request) {
       ReportFieldErrors(errors, err);
       return kExitUsage;
@@ -56,22 +57,24 @@ int RunUncertain(TFieldTexts& texts, const std::vector<std::string_view>& output
 
 }  // namespace
 
-int RunSingleConversion(const std::array<std::optional<std::string>, kFieldCount>& options,
-                        char decimalSeparator, std::FILE* out, std::FILE* err,
-                        calc::TStepPolicy policy, const TUncertaintyOptions& uncertainty) {
+int RunSingleConversion(
+    const std::array<std::optional<std::string>, conversion::kFieldCount>& options,
+    char decimalSeparator, std::FILE* out, std::FILE* err, calc::TStepPolicy policy,
+    const TUncertaintyOptions& uncertainty) {
   bool missing = false;
-  for (TField required : {TField::From, TField::Value, TField::To}) {
+  for (conversion::TField required :
+       {conversion::TField::From, conversion::TField::Value, conversion::TField::To}) {
     if (!options[static_cast<std::size_t>(required)]) {
       std::fprintf(err, "humix-convert: --%s is required (or use --batch)\n",
-                   FieldName(required).data());
+                   conversion::FieldName(required).data());
       missing = true;
     }
   }
   if (missing) return kExitUsage;
   std::vector<std::string_view> outputs =
-      SplitMeasureList(*options[static_cast<std::size_t>(TField::To)]);
+      conversion::SplitMeasureList(*options[static_cast<std::size_t>(conversion::TField::To)]);
   for (std::string_view output : outputs) {
-    std::string message = CheckField(TField::To, output);
+    std::string message = conversion::CheckField(conversion::TField::To, output);
     if (!message.empty()) {
       std::fprintf(err, "humix-convert: --to: %s\n", message.c_str());
       missing = true;
@@ -79,29 +82,29 @@ int RunSingleConversion(const std::array<std::optional<std::string>, kFieldCount
   }
   if (missing) return kExitUsage;
 
-  TFieldTexts texts;
-  for (std::size_t f = 0; f < kFieldCount; ++f) {
-    texts[f] =
-        options[f] ? std::string_view(*options[f]) : DefaultFieldText(static_cast<TField>(f));
+  conversion::TFieldTexts texts = conversion::DefaultFieldTexts();
+  for (std::size_t f = 0; f < conversion::kFieldCount; ++f) {
+    if (options[f]) texts[f] = conversion::GivenText(*options[f]);
   }
   if (uncertainty.Requested())
     return RunUncertain(texts, outputs, uncertainty, decimalSeparator, out, err);
   std::string lines;
   int status = kExitOk;
   for (std::string_view output : outputs) {
-    texts[static_cast<std::size_t>(TField::To)] = output;
-    TFieldConversion conversion = Convert(texts, std::string_view(&decimalSeparator, 1), policy);
-    if (!conversion.Errors.empty()) {  // the same for every output measure
-      ReportFieldErrors(conversion.Errors, err);
+    texts[static_cast<std::size_t>(conversion::TField::To)] = conversion::GivenText(output);
+    const conversion::TConversionResult result =
+        conversion::Convert(texts, std::string_view(&decimalSeparator, 1), policy);
+    if (!result.Errors.empty()) {  // the same for every output measure
+      ReportFieldErrors(result.Errors, err);
       return kExitUsage;
     }
-    if (conversion.Outcome.Status == calc::TOutcomeStatus::osFailure) status = kExitFailed;
-    if (!conversion.Message.empty()) {  // the reference model's warnings or error
+    if (result.Status == conversion::TResultStatus::rsError) status = kExitFailed;
+    const std::string message = conversion::ResultMessage(result);
+    if (!message.empty()) {  // the reference model's warnings or error
       std::fprintf(err, "humix-convert: %s%s\n",
-                   outputs.size() > 1 ? (std::string(output) + ": ").c_str() : "",
-                   conversion.Message.c_str());
+                   outputs.size() > 1 ? (std::string(output) + ": ").c_str() : "", message.c_str());
     }
-    if (!conversion.Result.empty()) lines += conversion.Result + "\n";
+    if (!result.Text.empty()) lines += result.Text + "\n";
   }
   std::fputs(lines.c_str(), out);
   return status;

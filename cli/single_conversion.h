@@ -7,8 +7,8 @@
 #include <string>
 
 #include "calc/searches.h"
-#include "cli/field_names.h"
 #include "cli/uncertainty_options.h"
+#include "conversion/field_names.h"
 
 namespace humix::cli {
 
@@ -20,9 +20,10 @@ namespace humix::cli {
 // a field does not read.
 // When `uncertainty` asks for an uncertainty (the reference model only: otherwise kExitUsage),
 // each result is written with its budget (WriteUncertainConversion) in place of the number.
-int RunSingleConversion(const std::array<std::optional<std::string>, kFieldCount>& options,
-                        char decimalSeparator, std::FILE* out, std::FILE* err,
-                        calc::TStepPolicy policy = calc::TStepPolicy::spUntilSettled,
-                        const TUncertaintyOptions& uncertainty = {});
+int RunSingleConversion(
+    const std::array<std::optional<std::string>, conversion::kFieldCount>& options,
+    char decimalSeparator, std::FILE* out, std::FILE* err,
+    calc::TStepPolicy policy = calc::TStepPolicy::spUntilSettled,
+    const TUncertaintyOptions& uncertainty = {});
 
 }  // namespace humix::cli

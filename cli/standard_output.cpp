@@ -1,6 +1,6 @@
 #include "cli/standard_output.h"
 
-#include "cli/batch.h"
+#include "cli/batch_settings.h"
 
 namespace humix::cli {
 

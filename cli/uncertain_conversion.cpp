@@ -3,8 +3,10 @@
 #include <cmath>
 
 #include "calc/parse_decimal.h"
-#include "cli/batch.h"
+#include "cli/batch_settings.h"
 #include "cli/uncertainty_report.h"
+#include "conversion/numbers.h"
+#include "conversion/result_words.h"
 #include "reference/reference.h"
 
 namespace humix::cli {
@@ -27,7 +29,7 @@ std::string TemperatureUnitText(ref::TTemperatureUnit unit) {
 
 // The unit of a measure as the request shows it: --t-unit for a temperature measure, --pv-unit
 // for the partial pressure, the model's own unit otherwise.
-std::string ShownUnit(const TReferenceRequest& request, ref::TMeasure measure) {
+std::string ShownUnit(const conversion::TReferenceRequest& request, ref::TMeasure measure) {
   if (ref::IsTemperatureMeasure(measure)) return TemperatureUnitText(request.TemperatureUnit);
   if (measure == ref::TMeasure::rmPartialPressure) return std::string(request.PvUnit.Name);
   return std::string(ref::MeasureUnit(measure));
@@ -73,24 +75,7 @@ std::optional<uncertainty::TConversionUncertainties> ReadUncertainties(
                                                u[ufPIn],   u[ufPOut], options.Formulation};
 }
 
-uncertainty::TConversionQuantities ConversionQuantities(const TReferenceRequest& request) {
-  uncertainty::TConversionQuantities q;
-  q.From = request.From;
-  q.Value = request.Value;
-  q.To = request.To;
-  q.TIn = request.TIn;
-  q.TOut = request.TOut;
-  q.PIn = request.PIn;
-  q.POut = request.POut;
-  q.TemperatureUnit = request.TemperatureUnit;
-  q.PInUnit = request.PInUnit;
-  q.POutUnit = request.POutUnit;
-  q.PvUnit = request.PvUnit;
-  q.Model = request.Model;
-  return q;
-}
-
-TBudgetUnits BudgetUnitsOf(const TReferenceRequest& request) {
+TBudgetUnits BudgetUnitsOf(const conversion::TReferenceRequest& request) {
   TBudgetUnits units;
   units.Result = ShownUnit(request, request.To);
   const std::string t = TemperatureUnitText(request.TemperatureUnit);
@@ -100,11 +85,11 @@ TBudgetUnits BudgetUnitsOf(const TReferenceRequest& request) {
   return units;
 }
 
-int WriteUncertainConversion(const TReferenceRequest& request,
+int WriteUncertainConversion(const conversion::TReferenceRequest& request,
                              const uncertainty::TConversionUncertainties& uncertainties,
                              const TUncertaintyOptions& options, char decimalSeparator,
                              std::string_view label, std::FILE* out, std::FILE* err) {
-  const uncertainty::TConversionQuantities quantities = ConversionQuantities(request);
+  const uncertainty::TConversionQuantities quantities = conversion::ConversionQuantities(request);
   uncertainty::TConversionBudget budget;
   try {
     budget = uncertainty::ConversionBudget(quantities, uncertainties, options.CoverageFactor);
@@ -112,8 +97,7 @@ int WriteUncertainConversion(const TReferenceRequest& request,
     std::fprintf(err, "humix-convert: error: %s\n", error.what());
     return kExitFailed;
   }
-  std::string warnings;
-  WarningsStatus(budget.Warnings, warnings);
+  const std::string warnings = conversion::WarningsMessage(budget.Warnings);
   if (!warnings.empty()) std::fprintf(err, "humix-convert: %s\n", warnings.c_str());
   std::optional<uncertainty::TMonteCarloResult> mc;
   if (options.MonteCarloTrials > 0) {
@@ -157,7 +141,7 @@ std::vector<std::string> UncertaintyColumnNames(std::string_view resultColumn, b
   return names;
 }
 
-std::vector<std::string> UncertaintyCells(const TReferenceRequest& request,
+std::vector<std::string> UncertaintyCells(const conversion::TReferenceRequest& request,
                                           const uncertainty::TConversionUncertainties& u,
                                           const TUncertaintyOptions& options,
                                           char decimalSeparator) {
@@ -165,13 +149,14 @@ std::vector<std::string> UncertaintyCells(const TReferenceRequest& request,
   std::vector<std::string> cells(2 + (options.Budget ? inputs.size() * kBudgetColumns.size() : 0));
   uncertainty::TBudget budget;
   try {
-    budget = uncertainty::ConversionBudget(ConversionQuantities(request), u, options.CoverageFactor)
+    budget = uncertainty::ConversionBudget(conversion::ConversionQuantities(request), u,
+                                           options.CoverageFactor)
                  .Budget;
   } catch (const ref::TReferenceError&) {
     return cells;
   }
   const auto number = [&](double v) {
-    return SignificantText(v, request.Digits, decimalSeparator);
+    return conversion::SignificantText(v, request.Digits, decimalSeparator);
   };
   cells[0] = number(budget.U);
   cells[1] = number(budget.Expanded);

@@ -10,10 +10,10 @@
 #include <string_view>
 #include <vector>
 
-#include "cli/batch.h"
-#include "cli/reference_conversion.h"
+#include "cli/batch_settings.h"
 #include "cli/uncertainty_options.h"
 #include "cli/uncertainty_report.h"
+#include "conversion/reference_request.h"
 #include "uncertainty/conversion_budget.h"
 
 namespace humix::cli {
@@ -23,17 +23,14 @@ namespace humix::cli {
 std::optional<uncertainty::TConversionUncertainties> ReadUncertainties(
     const TUncertaintyOptions& options, std::vector<std::string>& errors);
 
-// The quantities of a request, as the budget's model takes them.
-uncertainty::TConversionQuantities ConversionQuantities(const TReferenceRequest& request);
-
 // The unit of the request's result and of each budget input as the user states it.
-TBudgetUnits BudgetUnitsOf(const TReferenceRequest& request);
+TBudgetUnits BudgetUnitsOf(const conversion::TReferenceRequest& request);
 
 // Converts with the budget and writes it: "value ± U (k = 2)" (after "LABEL: " when a label is
 // given), a blank line and the budget table, then the Monte Carlo check when asked for; with Json
 // one JSON object on one line. The numbers with decimalSeparator (JSON always with "."). Returns
 // kExitOk (warnings on err), kExitFailed with the reason on err when the conversion has no result.
-int WriteUncertainConversion(const TReferenceRequest& request,
+int WriteUncertainConversion(const conversion::TReferenceRequest& request,
                              const uncertainty::TConversionUncertainties& uncertainties,
                              const TUncertaintyOptions& options, char decimalSeparator,
                              std::string_view label, std::FILE* out, std::FILE* err);
@@ -54,7 +51,7 @@ std::vector<std::string> UncertaintyColumnNames(std::string_view resultColumn, b
 // The cells of those columns for one row's conversion, numbers with the request's significant
 // digits and decimalSeparator; cells of inputs outside the row's budget are empty. Empty cells
 // throughout when the conversion has no result.
-std::vector<std::string> UncertaintyCells(const TReferenceRequest& request,
+std::vector<std::string> UncertaintyCells(const conversion::TReferenceRequest& request,
                                           const uncertainty::TConversionUncertainties& u,
                                           const TUncertaintyOptions& options,
                                           char decimalSeparator);

@@ -215,8 +215,8 @@ void CheckBatch(std::string_view input, char delimiter, bool measureOptions, uns
   settings.InputPath = inPath.string();
   settings.OutputPath = outPath.string();
   if (measureOptions) {
-    settings.Options[static_cast<std::size_t>(humix::cli::TField::From)] = "rh";
-    settings.Options[static_cast<std::size_t>(humix::cli::TField::To)] = "dew-point";
+    settings.Options[static_cast<std::size_t>(humix::conversion::TField::From)] = "rh";
+    settings.Options[static_cast<std::size_t>(humix::conversion::TField::To)] = "dew-point";
   }
   std::FILE* err = std::tmpfile();
   if (err == nullptr) std::abort();

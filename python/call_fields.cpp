@@ -14,31 +14,38 @@ TCallFields::TCallFields(const py::sequence& names, const py::sequence& fields, 
   if (names.size() != fields.size()) {
     throw py::value_error("expected one field for each field name");
   }
-  for (std::size_t f = 0; f < cli::kFieldCount; ++f) {
-    defaults_[f] = cli::DefaultFieldText(static_cast<cli::TField>(f));
-  }
+  defaults_ = conversion::DefaultFieldTexts();
   for (std::size_t i = 0; i < names.size(); ++i) {
     const std::string name = names[i].cast<std::string>();
-    const std::optional<cli::TField> field = cli::FieldByName(name);
+    const std::optional<conversion::TField> field = conversion::FieldByName(name);
     if (!field) throw py::value_error("'" + name + "' is not a field of the converter");
     fields_.push_back(*field);
     arguments_.emplace_back(fields[i], count);
   }
 }
 
-void TCallFields::Fill(std::size_t element, bool scalars, bool arrays, cli::TFieldTexts& texts,
-                       std::vector<TNumberBuffer>& buffers) const {
+void TCallFields::Fill(std::size_t element, bool scalars, bool arrays,
+                       conversion::TFieldTexts& texts, std::vector<TNumberBuffer>& buffers) const {
   buffers.resize(arguments_.size());
   for (std::size_t i = 0; i < arguments_.size(); ++i) {
-    if (arguments_[i].IsScalar() ? scalars : arrays) {
-      texts[static_cast<std::size_t>(fields_[i])] = arguments_[i].Text(element, buffers[i]);
+    const TFieldArgument& argument = arguments_[i];
+    if (!(argument.IsScalar() ? scalars : arrays)) continue;
+    conversion::TFieldText& text = texts[static_cast<std::size_t>(fields_[i])];
+    if (argument.HoldsDoubles() && conversion::IsNumberField(fields_[i])) {
+      // The double itself, which the reference model takes as it is; a scalar's exact text
+      // comes along for the classic model, which reads it.
+      text = conversion::GivenNumber(
+          argument.Number(element),
+          argument.IsScalar() ? argument.Text(element, buffers[i]) : std::string_view());
+    } else {
+      text = conversion::GivenText(argument.Text(element, buffers[i]));
     }
   }
 }
 
 void TCallFields::ForEachElement(
     unsigned threads,
-    const std::function<void(std::size_t, const cli::TFieldTexts&)>& element) const {
+    const std::function<void(std::size_t, const conversion::TFieldTexts&)>& element) const {
   const std::function<bool()> stop = SignalStop();
   bool completed = false;
   {
@@ -49,7 +56,7 @@ void TCallFields::ForEachElement(
           // The fields the same for every element once per block, the others per element.
           std::vector<TNumberBuffer> scalarBuffers;
           std::vector<TNumberBuffer> buffers;
-          cli::TFieldTexts texts = defaults_;
+          conversion::TFieldTexts texts = defaults_;
           Fill(0, true, false, texts, scalarBuffers);
           for (std::size_t i = begin; i < end; ++i) {
             Fill(i, false, true, texts, buffers);
@@ -61,9 +68,9 @@ void TCallFields::ForEachElement(
   if (!completed) ThrowStopped();
 }
 
-cli::TFieldTexts TCallFields::Texts(std::size_t element,
-                                    std::vector<TNumberBuffer>& buffers) const {
-  cli::TFieldTexts texts = defaults_;
+conversion::TFieldTexts TCallFields::Texts(std::size_t element,
+                                           std::vector<TNumberBuffer>& buffers) const {
+  conversion::TFieldTexts texts = defaults_;
   Fill(element, true, true, texts, buffers);
   return texts;
 }

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "cli/conversion.h"
+#include "conversion/field_texts.h"
 #include "python/field_arguments.h"
 
 namespace humix::python {
@@ -25,16 +25,17 @@ class TCallFields {
   TCallFields(const pybind11::sequence& names, const pybind11::sequence& fields, std::size_t count);
 
   // The texts of element `element`: every argument that is the same for every element when
-  // `scalars`, and every other one when `arrays`, into texts (over the defaults). Numbers' texts
-  // are made in buffers, which must outlive the texts.
-  void Fill(std::size_t element, bool scalars, bool arrays, cli::TFieldTexts& texts,
+  // `scalars`, and every other one when `arrays`, into texts (over the defaults), each given.
+  // A number field's numbers go as doubles (conversion::GivenNumber); other numbers' texts are
+  // made in buffers, which must outlive the texts.
+  void Fill(std::size_t element, bool scalars, bool arrays, conversion::TFieldTexts& texts,
             std::vector<TNumberBuffer>& buffers) const;
 
   // Every field's text when neither an option nor a column gives it.
-  const cli::TFieldTexts& Defaults() const { return defaults_; }
+  const conversion::TFieldTexts& Defaults() const { return defaults_; }
 
   // Every field of element `element`, the others at their defaults.
-  cli::TFieldTexts Texts(std::size_t element, std::vector<TNumberBuffer>& buffers) const;
+  conversion::TFieldTexts Texts(std::size_t element, std::vector<TNumberBuffer>& buffers) const;
 
   // Runs element(i, texts) for every element i, texts holding element i's fields, split over
   // `threads` threads (ParallelFor) with the GIL released and stopped by Python's signal
@@ -42,12 +43,12 @@ class TCallFields {
   // signal stopped the call, and whatever element threw.
   void ForEachElement(
       unsigned threads,
-      const std::function<void(std::size_t, const cli::TFieldTexts&)>& element) const;
+      const std::function<void(std::size_t, const conversion::TFieldTexts&)>& element) const;
 
  private:
   std::size_t count_ = 0;
-  cli::TFieldTexts defaults_{};
-  std::vector<cli::TField> fields_;
+  conversion::TFieldTexts defaults_{};
+  std::vector<conversion::TField> fields_;
   std::vector<TFieldArgument> arguments_;
 };
 

@@ -14,11 +14,12 @@
 #include <utility>
 #include <vector>
 
-#include "calc/outcome.h"
 #include "calc/searches.h"
-#include "cli/conversion.h"
+#include "conversion/conversion.h"
+#include "conversion/result_words.h"
 #include "python/call_fields.h"
 #include "python/field_arguments.h"
+#include "reference/model.h"
 
 namespace humix::python {
 namespace {
@@ -36,11 +37,15 @@ enum class TStatusCode : std::uint8_t {
 constexpr std::uint8_t kOutsideValidityFlag = 0x10;  // a formula outside its range of validity
 constexpr std::uint8_t kSupersaturatedFlag = 0x20;   // rh above 100 % at the output state
 
-// The flags of the warnings that a reference conversion's status word names.
-std::uint8_t WarningFlags(std::string_view status) {
+// The status code's flags of the reference model's warnings.
+std::uint8_t WarningFlags(std::uint8_t warnings) {
   std::uint8_t flags = 0;
-  if (status.find("outside-validity") != std::string_view::npos) flags |= kOutsideValidityFlag;
-  if (status.find("supersaturated") != std::string_view::npos) flags |= kSupersaturatedFlag;
+  if (warnings & static_cast<std::uint8_t>(reference::TWarning::rwOutsideValidity)) {
+    flags |= kOutsideValidityFlag;
+  }
+  if (warnings & static_cast<std::uint8_t>(reference::TWarning::rwSupersaturated)) {
+    flags |= kSupersaturatedFlag;
+  }
   return flags;
 }
 
@@ -51,27 +56,36 @@ struct TElementResult {
 
 constexpr double kNoNumber = std::numeric_limits<double>::quiet_NaN();
 
-TElementResult ElementResult(const cli::TFieldConversion& conversion) {
-  if (!conversion.Errors.empty()) {
-    return {kNoNumber, static_cast<std::uint8_t>(TStatusCode::scBadValue)};
-  }
-  switch (conversion.Outcome.Status) {
-    case calc::TOutcomeStatus::osNumber:
-      return {static_cast<double>(conversion.Outcome.Value),
+TElementResult ElementResult(const conversion::TConversionResult& result) {
+  switch (result.Status) {
+    case conversion::TResultStatus::rsNumber:
+      return {static_cast<double>(result.Value),
               static_cast<std::uint8_t>(static_cast<std::uint8_t>(TStatusCode::scOk) |
-                                        WarningFlags(conversion.Status))};
-    case calc::TOutcomeStatus::osOutOfRange:
+                                        WarningFlags(result.Warnings))};
+    case conversion::TResultStatus::rsOutOfRange:
       return {kNoNumber, static_cast<std::uint8_t>(TStatusCode::scOutOfRange)};
-    case calc::TOutcomeStatus::osFailure:
+    case conversion::TResultStatus::rsError:
       break;
+    case conversion::TResultStatus::rsUnread:
+      return {kNoNumber, static_cast<std::uint8_t>(TStatusCode::scBadValue)};
   }
   return {kNoNumber, static_cast<std::uint8_t>(TStatusCode::scError)};
 }
 
 // One conversion of the array form. The searches stop where the bracket stops moving: the
 // results of the window's 1000 steps, bit for bit.
-cli::TFieldConversion ConvertTexts(const cli::TFieldTexts& texts) {
-  return cli::Convert(texts, ".", calc::TStepPolicy::spUntilSettled);
+conversion::TConversionResult ConvertTexts(const conversion::TFieldTexts& texts) {
+  return conversion::Convert(texts, ".", calc::TStepPolicy::spUntilSettled);
+}
+
+// The reference model's status word of a result, as the Python layer names it; empty for the
+// classic model, whose status the code says.
+std::string ReferenceWord(const conversion::TConversionResult& result) {
+  if (result.Model != conversion::TModelKind::mkReference ||
+      result.Status == conversion::TResultStatus::rsUnread) {
+    return {};
+  }
+  return conversion::StatusWord(result);
 }
 
 // One conversion of scalar fields: the converter's result text, the (field name, message) of
@@ -83,18 +97,14 @@ std::tuple<std::string, std::vector<std::pair<std::string, std::string>>, std::u
 ConvertFields(const py::sequence& names, const py::sequence& fields) {
   const TCallFields call(names, fields, 1);
   std::vector<TNumberBuffer> buffers;
-  cli::TFieldConversion conversion = ConvertTexts(call.Texts(0, buffers));
+  conversion::TConversionResult result = ConvertTexts(call.Texts(0, buffers));
   std::vector<std::pair<std::string, std::string>> errors;
-  for (const cli::TFieldError& error : conversion.Errors) {
-    errors.emplace_back(std::string(cli::FieldName(error.Field)), error.Message);
+  for (const conversion::TFieldError& error : result.Errors) {
+    errors.emplace_back(std::string(conversion::FieldName(error.Field)), error.Message);
   }
-  const TElementResult result = ElementResult(conversion);
-  return {std::move(conversion.Result),
-          std::move(errors),
-          result.Code,
-          result.Value,
-          std::move(conversion.Status),
-          std::move(conversion.Message)};
+  const TElementResult element = ElementResult(result);
+  return {std::move(result.Text), std::move(errors),     element.Code,
+          element.Value,          ReferenceWord(result), conversion::ResultMessage(result)};
 }
 
 // Every element's number and status code, computed on `threads` threads without the GIL; when
@@ -110,13 +120,13 @@ py::tuple ConvertFieldsArray(const py::sequence& names, const py::sequence& fiel
   std::uint8_t* codeData = codes.mutable_data();
   std::vector<std::string> resultTexts(texts ? count : 0);
   std::vector<std::string> statusWords(words ? count : 0);
-  call.ForEachElement(threads, [&](std::size_t i, const cli::TFieldTexts& fieldTexts) {
-    cli::TFieldConversion conversion = ConvertTexts(fieldTexts);
-    const TElementResult result = ElementResult(conversion);
-    valueData[i] = result.Value;
-    codeData[i] = result.Code;
-    if (texts) resultTexts[i] = std::move(conversion.Result);
-    if (words) statusWords[i] = std::move(conversion.Status);
+  call.ForEachElement(threads, [&](std::size_t i, const conversion::TFieldTexts& fieldTexts) {
+    conversion::TConversionResult result = ConvertTexts(fieldTexts);
+    const TElementResult element = ElementResult(result);
+    valueData[i] = element.Value;
+    codeData[i] = element.Code;
+    if (texts) resultTexts[i] = std::move(result.Text);
+    if (words) statusWords[i] = ReferenceWord(result);
   });
   py::object textArray = texts ? py::object(ObjectArray(resultTexts)) : py::none();
   py::object wordArray = words ? py::object(ObjectArray(statusWords)) : py::none();

@@ -31,31 +31,12 @@ std::string ElementText(py::handle element, const TNumpyScalars& numpy) {
 
 }  // namespace
 
-std::string_view NumberText(double x, TNumberBuffer& buffer) {
-  if (std::isnan(x)) return "nan";
-  if (std::isinf(x)) return x < 0 ? "-inf" : "inf";
-  // ceil(1 + 64 log10 2) = 21 significant digits read back as the same 64-bit significand;
-  // printing the double's digits is several times faster than the extended value's shortest
-  // text, and gives the same number to the reader.
-  constexpr int kDigitsAfterPoint = 20;
-  auto [end, ec] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), x,
-                                 std::chars_format::scientific, kDigitsAfterPoint);
-  if (ec != std::errc{}) return "nan";  // cannot happen: 64 characters hold every such text
-  // d.ddd...000e±XX: the zeros before the exponent, and a point left without digits, go.
-  char* exponent = std::find(buffer.data(), end, 'e');
-  char* digitsEnd = exponent;
-  while (digitsEnd[-1] == '0') --digitsEnd;
-  if (digitsEnd[-1] == '.') --digitsEnd;
-  end = std::copy(exponent, end, digitsEnd);
-  return {buffer.data(), static_cast<std::size_t>(end - buffer.data())};
-}
-
 std::string ObjectText(py::handle object) {
   if (py::isinstance<py::str>(object)) return object.cast<std::string>();
   if (py::isinstance<py::int_>(object)) return py::str(object).cast<std::string>();
   if (py::isinstance<py::float_>(object)) {
     TNumberBuffer buffer;
-    return std::string(NumberText(object.cast<double>(), buffer));
+    return std::string(conversion::ExactNumberText(object.cast<double>(), buffer));
   }
   throw py::type_error("a field takes a str, an int or a float, not " +
                        py::str(py::type::of(object)).cast<std::string>());
@@ -64,6 +45,10 @@ std::string ObjectText(py::handle object) {
 TFieldArgument::TFieldArgument(py::handle object, std::size_t count) {
   if (!py::isinstance<py::array>(object)) {
     scalar_ = ObjectText(object);
+    if (py::isinstance<py::float_>(object)) {
+      scalarIsFloat_ = true;
+      scalarNumber_ = object.cast<double>();
+    }
     return;
   }
   auto array = py::reinterpret_borrow<py::array>(object);
@@ -103,7 +88,7 @@ std::string_view TFieldArgument::Text(std::size_t i, TNumberBuffer& buffer) cons
     case TKind::fkScalar:
       return scalar_;
     case TKind::fkDoubles:
-      return NumberText(doubles_[i], buffer);
+      return conversion::ExactNumberText(doubles_[i], buffer);
     case TKind::fkInts: {
       auto [end, ec] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), ints_[i]);
       (void)ec;  // 64 characters hold every int64

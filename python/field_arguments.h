@@ -12,22 +12,16 @@
 #include <string_view>
 #include <vector>
 
+#include "conversion/numbers.h"
+
 namespace humix::python {
 
 namespace py = pybind11;
 
-// Room for the text of one number (NumberText).
-using TNumberBuffer = std::array<char, 64>;
-
-// A text that reads back, correctly rounded, as the extended value of x: so a text reader sees
-// the double's exact binary value ("0.1" would read as a different extended number than the
-// double 0.1 is). It is x's exact value to 21 significant digits, which tell every 64-bit
-// significand from its neighbours, with trailing zeros dropped ("5e+01" for 50). "inf", "-inf"
-// and "nan" for those values, which no field reads.
-std::string_view NumberText(double x, TNumberBuffer& buffer);
+using conversion::TNumberBuffer;
 
 // The text of a scalar Python argument: a str as it stands (UTF-8), an int in decimal, a float
-// by NumberText. Throws py::type_error for anything else. The GIL must be held.
+// by conversion::ExactNumberText. Throws py::type_error for anything else. The GIL must be held.
 std::string ObjectText(py::handle object);
 
 // One field of an array call over count elements.
@@ -42,11 +36,12 @@ class TFieldArgument {
   // destroyed with the GIL held.
   TFieldArgument(py::handle object, std::size_t count);
 
-  // The number of element i, when the field holds numbers; whether it does.
-  bool IsNumeric() const { return kind_ == TKind::fkDoubles || kind_ == TKind::fkInts; }
-  // Element i as a double (a numeric field only).
+  // Whether the field holds doubles: a float64 array or a Python float (an int keeps its exact
+  // decimal text, which an extended number holds and a double may not).
+  bool HoldsDoubles() const { return kind_ == TKind::fkDoubles || scalarIsFloat_; }
+  // Element i as a double (a field that holds doubles only).
   double Number(std::size_t i) const {
-    return kind_ == TKind::fkDoubles ? doubles_[i] : static_cast<double>(ints_[i]);
+    return kind_ == TKind::fkScalar ? scalarNumber_ : doubles_[i];
   }
   // Whether every element is the same text (a scalar argument).
   bool IsScalar() const { return kind_ == TKind::fkScalar; }
@@ -59,6 +54,8 @@ class TFieldArgument {
 
   TKind kind_ = TKind::fkScalar;
   std::string scalar_;
+  bool scalarIsFloat_ = false;  // a Python float, also held as scalarNumber_
+  double scalarNumber_ = 0;
   py::array holder_;  // keeps a numeric array alive
   const double* doubles_ = nullptr;
   const std::int64_t* ints_ = nullptr;

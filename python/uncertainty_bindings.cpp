@@ -14,8 +14,7 @@
 #include <utility>
 #include <vector>
 
-#include "cli/reference_conversion.h"
-#include "cli/uncertain_conversion.h"
+#include "conversion/reference_request.h"
 #include "python/call_fields.h"
 #include "python/signal_stop.h"
 #include "reference/reference.h"
@@ -58,16 +57,17 @@ unc::TConversionUncertainties Uncertainties(const TStatedUncertainties& u, bool 
 struct TBudgetOutcome {
   std::optional<unc::TConversionQuantities> Quantities;
   std::optional<unc::TConversionBudget> Budget;
-  std::vector<cli::TFieldError> Errors;  // the fields that do not read
-  std::string Failure;                   // why the conversion has no result
+  std::vector<conversion::TFieldError> Errors;  // the fields that do not read
+  std::string Failure;                          // why the conversion has no result
 };
 
-TBudgetOutcome Budget(const cli::TFieldTexts& texts, const TStatedUncertainties& u,
+TBudgetOutcome Budget(const conversion::TFieldTexts& texts, const TStatedUncertainties& u,
                       bool formulation, double k) {
   TBudgetOutcome outcome;
-  std::optional<cli::TReferenceRequest> request = cli::ReadReferenceFields(texts, outcome.Errors);
+  std::optional<conversion::TReferenceRequest> request =
+      conversion::ReadReferenceFields(texts, outcome.Errors);
   if (!request) return outcome;
-  outcome.Quantities = cli::ConversionQuantities(*request);
+  outcome.Quantities = conversion::ConversionQuantities(*request);
   try {
     outcome.Budget = unc::ConversionBudget(*outcome.Quantities, Uncertainties(u, formulation), k);
   } catch (const std::exception& failure) {
@@ -125,8 +125,8 @@ py::dict UncertaintyBudget(const py::sequence& names, const py::sequence& fields
   py::dict d;
   if (!outcome.Errors.empty()) {
     py::list errors;
-    for (const cli::TFieldError& error : outcome.Errors) {
-      errors.append(py::make_tuple(std::string(cli::FieldName(error.Field)), error.Message));
+    for (const conversion::TFieldError& error : outcome.Errors) {
+      errors.append(py::make_tuple(std::string(conversion::FieldName(error.Field)), error.Message));
     }
     d["errors"] = errors;
     return d;
@@ -179,7 +179,7 @@ py::tuple UncertaintyArray(
   double* contributionData = contributions.mutable_data();
   std::array<const double*, 5> uData;
   for (std::size_t i = 0; i < u.size(); ++i) uData[i] = u[i].data();
-  call.ForEachElement(threads, [&](std::size_t i, const cli::TFieldTexts& texts) {
+  call.ForEachElement(threads, [&](std::size_t i, const conversion::TFieldTexts& texts) {
     TStatedUncertainties stated;
     for (std::size_t q = 0; q < stated.size(); ++q) stated[q] = uData[q][i];
     const TBudgetOutcome outcome = Budget(texts, stated, formulation, k);

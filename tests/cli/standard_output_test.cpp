@@ -42,10 +42,10 @@ TEST_P(FinishOutputOf, ReportsEveryFailedWrite) {
   ASSERT_NE(out.Get(), nullptr);
   ASSERT_NE(err.Get(), nullptr);
   ASSERT_EQ(std::setvbuf(out.Get(), nullptr, row.Buffering, BUFSIZ), 0);
-  std::array<std::optional<std::string>, kFieldCount> options;
-  options[static_cast<std::size_t>(TField::From)] = "5";
-  options[static_cast<std::size_t>(TField::Value)] = "1";
-  options[static_cast<std::size_t>(TField::To)] = "5";
+  std::array<std::optional<std::string>, conversion::kFieldCount> options;
+  options[static_cast<std::size_t>(conversion::TField::From)] = "5";
+  options[static_cast<std::size_t>(conversion::TField::Value)] = "1";
+  options[static_cast<std::size_t>(conversion::TField::To)] = "5";
   ASSERT_EQ(RunSingleConversion(options, '.', out.Get(), err.Get()), kExitOk);
   EXPECT_EQ(FinishOutput(out.Get(), row.Status, err.Get()), row.Expected);
   EXPECT_EQ(err.Text(), row.Err);

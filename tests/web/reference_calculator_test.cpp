@@ -96,7 +96,7 @@ INSTANTIATE_TEST_SUITE_P(States, ChartOfState, ::testing::ValuesIn(kStates),
 struct TRefusedRow {
   const char* Name;
   TReferenceInput Input;
-  const char* Reason;
+  const char* Reason;  // how the reason begins: the converter's message for the same text
 };
 
 void PrintTo(const TRefusedRow& row, std::ostream* os) {
@@ -105,31 +105,40 @@ void PrintTo(const TRefusedRow& row, std::ostream* os) {
 
 class RefusedInput : public ::testing::TestWithParam<TRefusedRow> {};
 
-// An option the model does not know refuses every measure and the chart with its reason.
+// An option the model does not know refuses every measure and the chart with its reason, the
+// converter's own message for the same text (the list of valid names after it).
 TEST_P(RefusedInput, RefusesEveryRowWithItsReason) {
   const TRefusedRow& row = GetParam();
-  for (const TMeasureValue& value : EveryMeasure(row.Input)) {
+  const std::vector<TMeasureValue> values = EveryMeasure(row.Input);
+  ASSERT_FALSE(values.empty());
+  EXPECT_EQ(values.front().Error.rfind(row.Reason, 0), 0u) << values.front().Error;
+  for (const TMeasureValue& value : values) {
     EXPECT_FALSE(value.Ok) << value.Measure;
-    EXPECT_EQ(value.Error, row.Reason) << value.Measure;
+    EXPECT_EQ(value.Error, values.front().Error) << value.Measure;
   }
   const TPsychrometricChart chart = PsychrometricChart(row.Input, 5);
   EXPECT_FALSE(chart.Ok);
-  EXPECT_EQ(chart.Error, row.Reason);
+  EXPECT_EQ(chart.Error, values.front().Error);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Options, RefusedInput,
     ::testing::Values(
-        TRefusedRow{
-            "Measure", {"humidity", 50, 293.15, 101325, "", "", "", ""}, "an unknown measure"},
+        TRefusedRow{"Measure",
+                    {"humidity", 50, 293.15, 101325, "", "", "", ""},
+                    "'humidity' is not a measure of the reference model; valid: rh-water, "},
         TRefusedRow{"Formulation",
                     {"rh", 50, 293.15, 101325, "wagner", "", "", ""},
-                    "an unknown formulation"},
+                    "'wagner' is not a formula of the reference model; valid: "},
         TRefusedRow{"Enhancement",
                     {"rh", 50, 293.15, 101325, "", "greenspan", "", ""},
-                    "an unknown enhancement factor"},
-        TRefusedRow{"Gas", {"rh", 50, 293.15, 101325, "", "", "xenon", ""}, "an unknown gas"},
-        TRefusedRow{"Bulb", {"rh", 50, 293.15, 101325, "", "", "", "wick"}, "an unknown bulb"}),
+                    "'greenspan' is not an enhancement factor; valid: "},
+        TRefusedRow{"Gas",
+                    {"rh", 50, 293.15, 101325, "", "", "xenon", ""},
+                    "'xenon' is not a gas; valid: air, "},
+        TRefusedRow{"Bulb",
+                    {"rh", 50, 293.15, 101325, "", "", "", "wick"},
+                    "'wick' is not a bulb; valid: auto, water, ice"}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 // The table is one state: a relative humidity read at that state does not move with the state's

@@ -6,7 +6,11 @@
 #include <limits>
 #include <optional>
 #include <span>
+#include <utility>
 
+#include "conversion/field_texts.h"
+#include "conversion/reference_fields.h"
+#include "conversion/reference_options.h"
 #include "reference/reference.h"
 #include "uncertainty/conversion_budget.h"
 
@@ -20,44 +24,34 @@ constexpr double kCelsiusZeroK = 273.15;  // K at 0 °C
 constexpr double kChartMarginC = 5;       // °C beyond the lowest and highest point
 constexpr double kChartStepC = 5;         // the axis ends are multiples of this, °C
 
-// Looks name up with byName unless it is empty (the model's default stays); false with the
-// reason for an unknown name.
-template <class TLookup, class TApply>
-bool ApplyOption(const std::string& name, TLookup byName, TApply apply, const char* unknown,
-                 std::string& error) {
-  if (name.empty()) return true;
-  const auto found = byName(name);
-  if (!found) {
-    error = unknown;
-    return false;
+// The model for the input's option names, read as every front end reads them
+// (conversion::ReadReferenceOptions); nullopt with the first refusal's message.
+std::optional<ref::TModel> ModelOf(const TReferenceInput& input, std::string& error) {
+  conversion::TFieldTexts texts = conversion::DefaultFieldTexts();
+  const std::pair<conversion::TField, const std::string*> options[] = {
+      {conversion::TField::Formula, &input.Formulation},
+      {conversion::TField::Enhancement, &input.Enhancement},
+      {conversion::TField::Gas, &input.Gas},
+      {conversion::TField::Bulb, &input.Bulb},
+  };
+  for (const auto& [field, name] : options) {
+    if (!name->empty()) texts[static_cast<std::size_t>(field)] = conversion::GivenText(*name);
   }
-  apply(*found);
-  return true;
+  std::vector<conversion::TFieldError> errors;
+  const std::optional<conversion::TReferenceOptions> read =
+      conversion::ReadReferenceOptions(texts, errors);
+  if (!read) {
+    error = errors.front().Message;
+    return std::nullopt;
+  }
+  return read->Model;
 }
 
-// The model for the input's option names; nullopt with the reason for an unknown name.
-std::optional<ref::TModel> ModelOf(const TReferenceInput& input, std::string& error) {
-  ref::TModel model;
-  const bool known =
-      ApplyOption(
-          input.Formulation, ref::FormulationByName,
-          [&](ref::TFormulation f) { model.Formulation = f; }, "an unknown formulation", error) &&
-      ApplyOption(
-          input.Enhancement, ref::EnhancementByName,
-          [&](ref::TEnhancement e) { model.Enhancement = e; }, "an unknown enhancement factor",
-          error) &&
-      ApplyOption(
-          input.Gas, ref::GasByName,
-          [&](const ref::TGas& gas) {
-            model.GasMolarMass = gas.MolarMass;
-            model.GasIsAir = gas.Name == "air";
-          },
-          "an unknown gas", error) &&
-      ApplyOption(
-          input.Bulb, ref::BulbByName, [&](ref::TBulb b) { model.Bulb = b; }, "an unknown bulb",
-          error);
-  if (!known) return std::nullopt;
-  return model;
+// The input's measure, read as every front end reads it; nullopt with the refusal's message.
+std::optional<ref::TMeasure> MeasureOf(const TReferenceInput& input, std::string& error) {
+  const std::optional<ref::TMeasure> measure = conversion::ParseReferenceMeasure(input.Measure);
+  if (!measure) error = conversion::NotAReferenceMeasureMessage(input.Measure);
+  return measure;
 }
 
 ref::TResult ConvertAtState(const ref::TModel& model, ref::TMeasure from, double value,
@@ -80,8 +74,7 @@ std::vector<TMeasureValue> EveryMeasure(const TReferenceInput& input) {
   std::vector<TMeasureValue> rows;
   std::string error;
   const std::optional<ref::TModel> model = ModelOf(input, error);
-  const std::optional<ref::TMeasure> from = ref::MeasureByName(input.Measure);
-  if (model && !from) error = "an unknown measure";
+  const std::optional<ref::TMeasure> from = model ? MeasureOf(input, error) : std::nullopt;
   for (int i = 0; i < ref::kMeasureCount; ++i) {
     const auto to = static_cast<ref::TMeasure>(i);
     TMeasureValue row;
@@ -109,7 +102,7 @@ std::vector<double> EveryMeasureUncertainty(const TReferenceInput& input,
   std::vector<double> expanded(ref::kMeasureCount, kNaN);
   std::string error;
   const std::optional<ref::TModel> model = ModelOf(input, error);
-  const std::optional<ref::TMeasure> from = ref::MeasureByName(input.Measure);
+  const std::optional<ref::TMeasure> from = MeasureOf(input, error);
   if (!model || !from) return expanded;
 
   unc::TConversionQuantities q;
@@ -156,12 +149,9 @@ std::vector<double> EveryMeasureUncertainty(const TReferenceInput& input,
 TPsychrometricChart PsychrometricChart(const TReferenceInput& input, int points) {
   TPsychrometricChart chart;
   const std::optional<ref::TModel> model = ModelOf(input, chart.Error);
-  const std::optional<ref::TMeasure> from = ref::MeasureByName(input.Measure);
   if (!model) return chart;
-  if (!from) {
-    chart.Error = "an unknown measure";
-    return chart;
-  }
+  const std::optional<ref::TMeasure> from = MeasureOf(input, chart.Error);
+  if (!from) return chart;
   const double tK = input.TemperatureK;
   const double pPa = input.PressurePa;
   auto at = [&](ref::TMeasure to) {

@@ -10,8 +10,9 @@ namespace humix::web {
 
 // The input, in the model's SI units (reference/model.h): the value in its measure's unit (K for
 // the temperature measures, Pa for the partial pressure), the sample's temperature in K and its
-// total pressure in Pa. The model's options by the names the converter uses ("hardy", "wmo",
-// "air", "auto"); an empty name keeps the model's default.
+// total pressure in Pa. The model's options by the names every front end reads
+// (conversion::ReadReferenceOptions: "hardy", "wmo", "air", a molar mass, "auto"); an empty
+// name keeps the model's default.
 struct TReferenceInput {
   std::string Measure;  // "rh-water", "dew-point", ...
   double Value = 0;
@@ -35,7 +36,7 @@ struct TMeasureValue {
 
 // Every one of the model's measures for the input, in the order of reference::TMeasure. An input
 // that the model refuses (an unknown name, a value outside its domain) makes every row not Ok
-// with the same reason.
+// with the same reason: for a name, the converter's message for it.
 std::vector<TMeasureValue> EveryMeasure(const TReferenceInput& input);
 
 // A psychrometric chart at the input's pressure: the mixing ratio (g/kg of dry gas) of the

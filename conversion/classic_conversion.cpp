@@ -1,19 +1,22 @@
-#include "cli/conversion.h"
+#include "conversion/classic_conversion.h"
 
 #include <optional>
 
 #include "calc/extended.h"
+#include "calc/outcome.h"
 #include "calc/parse_decimal.h"
 #include "calc/pressure_unit.h"
 #include "calc/recalculate.h"
-#include "cli/reference_conversion.h"
-#include "cli/reference_fields.h"
+#include "conversion/numbers.h"
+#include "conversion/reference_fields.h"
 
-namespace humix::cli {
+namespace humix::conversion {
 namespace {
 
 // The decimal separator of the numbers read (ParseDecimal reads "," as it reads ".").
 constexpr std::string_view kDecimalSeparator = ".";
+
+}  // namespace
 
 std::string NotAMeasureMessage(std::string_view text) {
   if (ParseReferenceMeasure(text)) {
@@ -30,6 +33,8 @@ std::string NotAUnitMessage(std::string_view text) {
 std::string NotAFormulaMessage(std::string_view text) {
   return "'" + std::string(text) + "' is not a formula set; valid: " + FormulaChoices();
 }
+
+namespace {
 
 class TFieldReader {
  public:
@@ -49,7 +54,7 @@ class TFieldReader {
   }
 
   std::optional<calc::TFormulaChoice> Formula() {
-    if (IsDefaultText(TField::Formula, Text(TField::Formula))) {
+    if (!texts_[static_cast<std::size_t>(TField::Formula)].Given) {
       return ParseFormula(kDefaultFormulaText);
     }
     auto formula = ParseFormula(Text(TField::Formula));
@@ -58,8 +63,10 @@ class TFieldReader {
   }
 
   std::optional<long double> Number(TField field) {
-    auto number = calc::TryParseDecimal(Text(field), kDecimalSeparator);
-    if (!number) Fail(field, NotANumberMessage(Text(field)));
+    TNumberBuffer buffer;
+    const std::string_view text = NumberText(field, buffer);
+    auto number = calc::TryParseDecimal(text, kDecimalSeparator);
+    if (!number) Fail(field, NotANumberMessage(text));
     return number;
   }
 
@@ -70,7 +77,7 @@ class TFieldReader {
     try {
       return (calc::TExtended(*celsius) + calc::kCelsiusToKelvin).Value();
     } catch (const calc::TCalcFailure&) {
-      Fail(field, NotANumberMessage(Text(field)));
+      NotANumber(field);
       return std::nullopt;
     }
   }
@@ -83,7 +90,7 @@ class TFieldReader {
     try {
       return calc::PressureToMbar(*number, *unit).Value();
     } catch (const calc::TCalcFailure&) {
-      Fail(field, NotANumberMessage(Text(field)));
+      NotANumber(field);
       return std::nullopt;
     }
   }
@@ -93,14 +100,24 @@ class TFieldReader {
     for (std::size_t f = 0; f < kFieldCount; ++f) {
       auto field = static_cast<TField>(f);
       if (!IsReferenceField(field)) continue;
-      if (ReferenceFieldText(field, Text(field)) == ReferenceDefaultText(field)) continue;
+      if (ReferenceFieldText(field, Text(field)) == DefaultFieldText(field)) continue;
       Fail(field, "'" + std::string(Text(field)) + "': only the reference model reads --" +
                       std::string(FieldName(field)) + " (--model reference)");
     }
   }
 
  private:
-  std::string_view Text(TField field) const { return texts_[static_cast<std::size_t>(field)]; }
+  std::string_view Text(TField field) const { return texts_[static_cast<std::size_t>(field)].Text; }
+  // The text that a number field reads: its text, or the exact text of a double given.
+  std::string_view NumberText(TField field, TNumberBuffer& buffer) const {
+    const TFieldText& given = texts_[static_cast<std::size_t>(field)];
+    if (!given.HasNumber || !given.Text.empty()) return given.Text;
+    return ExactNumberText(given.Number, buffer);
+  }
+  void NotANumber(TField field) {
+    TNumberBuffer buffer;
+    Fail(field, NotANumberMessage(NumberText(field, buffer)));
+  }
   void Fail(TField field, std::string message) { errors_.push_back({field, std::move(message)}); }
 
   const TFieldTexts& texts_;
@@ -109,86 +126,19 @@ class TFieldReader {
 
 }  // namespace
 
-std::string_view DefaultFieldText(TField field) {
-  switch (field) {
-    case TField::TIn:
-    case TField::TOut:
-      return kDefaultTemperatureText;
-    case TField::PIn:
-    case TField::POut:
-      return kDefaultPressureText;
-    case TField::PInUnit:
-    case TField::POutUnit:
-      return kDefaultPressureUnitText;
-    case TField::Formula:
-      return kModelDefaultFormulaText;
-    case TField::From:
-    case TField::Value:
-    case TField::To:
-      break;
-    default:
-      return ReferenceDefaultText(field);
-  }
-  return {};
-}
-
-bool IsDefaultText(TField field, std::string_view text) {
-  const std::string_view defaultText = DefaultFieldText(field);
-  return text.data() == defaultText.data() && text.size() == defaultText.size();
-}
-
-bool FieldHasDefault(TField field) {
-  return field != TField::From && field != TField::Value && field != TField::To;
-}
-
-std::string NotANumberMessage(std::string_view text) {
-  return "'" + std::string(text) + "' is not a valid floating point value";
-}
-
-std::string CheckField(TField field, std::string_view text) {
-  switch (field) {
-    // Before the model of a row is known: what either model reads.
-    case TField::From:
-    case TField::To:
-      return AnyModelMeasureName(text) ? std::string() : NotAMeasureMessage(text);
-    case TField::PInUnit:
-    case TField::POutUnit:
-      return IsAnyModelPressureUnit(text) ? std::string() : NotAUnitMessage(text);
-    case TField::Formula:
-      return IsAnyModelFormula(text) ? std::string() : NotAFormulaMessage(text);
-    case TField::Value:
-    case TField::TIn:
-    case TField::TOut:
-    case TField::PIn:
-    case TField::POut:
-      break;
-    default:
-      return CheckReferenceField(field, text);
-  }
-  return calc::TryParseDecimal(text, kDecimalSeparator) ? std::string() : NotANumberMessage(text);
-}
-
 std::string CheckPressure(std::string_view pressure, std::string_view unit) {
   if (!ParsePressureUnit(unit)) return {};  // a unit of the reference model only: a double
   std::vector<TFieldError> errors;
   TFieldTexts texts;
-  texts[static_cast<std::size_t>(TField::PIn)] = pressure;
-  texts[static_cast<std::size_t>(TField::PInUnit)] = unit;
+  texts[static_cast<std::size_t>(TField::PIn)] = GivenText(pressure);
+  texts[static_cast<std::size_t>(TField::PInUnit)] = GivenText(unit);
   TFieldReader(texts, errors).PressureMbar(TField::PIn, TField::PInUnit);
   return errors.empty() ? std::string() : errors.front().Message;
 }
 
-TFieldConversion Convert(const TFieldTexts& texts, std::string_view decimalSeparator,
-                         calc::TStepPolicy policy) {
-  const std::string_view model = texts[static_cast<std::size_t>(TField::Model)];
-  const std::optional<bool> reference = ParseModel(model);
-  if (!reference) {
-    TFieldConversion conversion;
-    conversion.Errors.push_back({TField::Model, CheckReferenceField(TField::Model, model)});
-    return conversion;
-  }
-  if (*reference) return ConvertReference(texts, decimalSeparator);
-  TFieldConversion conversion;
+TConversionResult ConvertClassic(const TFieldTexts& texts, std::string_view decimalSeparator,
+                                 calc::TStepPolicy policy) {
+  TConversionResult conversion;
   TFieldReader reader(texts, conversion.Errors);
   calc::TCalcState state;  // every field zero
   auto from = reader.Measure(TField::From);
@@ -207,9 +157,21 @@ TFieldConversion Convert(const TFieldTexts& texts, std::string_view decimalSepar
   state.InputPressure = *pIn;
   state.OutputPressure = *pOut;
   state.Formula = *formula;
-  conversion.Outcome = calc::Calculate(state, *from, *to, policy);
-  conversion.Result = calc::OutcomeText(conversion.Outcome, decimalSeparator);
+  const calc::TOutcome outcome = calc::Calculate(state, *from, *to, policy);
+  switch (outcome.Status) {
+    case calc::TOutcomeStatus::osNumber:
+      conversion.Status = TResultStatus::rsNumber;
+      break;
+    case calc::TOutcomeStatus::osOutOfRange:
+      conversion.Status = TResultStatus::rsOutOfRange;
+      break;
+    case calc::TOutcomeStatus::osFailure:
+      conversion.Status = TResultStatus::rsError;
+      break;
+  }
+  conversion.Value = outcome.Value;
+  conversion.Text = calc::OutcomeText(outcome, decimalSeparator);
   return conversion;
 }
 
-}  // namespace humix::cli
+}  // namespace humix::conversion

@@ -1,13 +1,14 @@
-#include "cli/reference_fields.h"
+#include "conversion/reference_fields.h"
 
 #include <charconv>
 #include <cmath>
 
 #include "calc/parse_decimal.h"
+#include "conversion/field_texts.h"
 #include "reference/gases.h"
 #include "reference/names.h"
 
-namespace humix::cli {
+namespace humix::conversion {
 namespace {
 
 std::string Quoted(std::string_view text) {
@@ -45,33 +46,11 @@ bool IsReferenceField(TField field) {
   }
 }
 
-std::string_view ReferenceDefaultText(TField field) {
-  switch (field) {
-    case TField::Model:
-      return kClassicModelName;
-    case TField::Enhancement:
-      return "hardy";
-    case TField::Gas:
-      return "air";
-    case TField::TUnit:
-      return "c";
-    case TField::PvUnit:
-      return "hPa";
-    case TField::PsychrometerCoefficient:
-    case TField::Bulb:
-      return "auto";
-    case TField::Digits:
-      return "6";
-    default:
-      return {};
-  }
-}
-
 std::string_view ReferenceFieldText(TField field, std::string_view text) {
-  return TrimSpaces(text).empty() ? ReferenceDefaultText(field) : text;
+  return TrimSpaces(text).empty() ? DefaultFieldText(field) : text;
 }
 
-std::optional<bool> ParseModel(std::string_view text) {
+std::optional<TModelKind> ParseModel(std::string_view text) {
   // Without a copy: every row of a batch asks.
   const std::string_view name = TrimSpaces(ReferenceFieldText(TField::Model, text));
   auto same = [name](std::string_view model) {
@@ -83,8 +62,8 @@ std::optional<bool> ParseModel(std::string_view text) {
     }
     return true;
   };
-  if (same(kClassicModelName)) return false;
-  if (same(kReferenceModelName)) return true;
+  if (same(kClassicModelName)) return TModelKind::mkClassic;
+  if (same(kReferenceModelName)) return TModelKind::mkReference;
   return std::nullopt;
 }
 
@@ -193,4 +172,4 @@ std::string ReferenceFormulaChoices() {
   return line;
 }
 
-}  // namespace humix::cli
+}  // namespace humix::conversion

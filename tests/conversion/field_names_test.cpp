@@ -1,13 +1,13 @@
 // The names and indexes that the converter accepts for measures, pressure units, formula sets
 // and fields, and the lists of choices its messages show.
-#include "cli/field_names.h"
+#include "conversion/field_names.h"
 
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <string>
 
-namespace humix::cli {
+namespace humix::conversion {
 namespace {
 
 struct TNameRow {
@@ -149,4 +149,4 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<TChoicesRow>& info) { return std::string(info.param.Name); });
 
 }  // namespace
-}  // namespace humix::cli
+}  // namespace humix::conversion

@@ -1,20 +1,16 @@
-// The converter's fields as the reference model reads them: the model choice, the fields that
-// only the reference model reads, and the names that either model accepts.
+// The fields as the reference model reads them: the model choice, the fields that only the
+// reference model reads, and the names that either model accepts.
 #pragma once
 
 #include <optional>
 #include <string>
 #include <string_view>
 
-#include "cli/field_names.h"
+#include "conversion/field_names.h"
 #include "reference/model.h"
 #include "reference/units.h"
 
-namespace humix::cli {
-
-// The model names of --model.
-inline constexpr std::string_view kClassicModelName = "classic";
-inline constexpr std::string_view kReferenceModelName = "reference";
+namespace humix::conversion {
 
 // text without the spaces around it, in lower case (ASCII letters): the form in which the
 // reference model's names are looked up.
@@ -23,17 +19,13 @@ std::string Lowered(std::string_view text);
 // True for the fields that only the reference model reads (--enhancement ... --digits).
 bool IsReferenceField(TField field);
 
-// The text of a reference field (or of --model) that neither an option nor a column gives.
-std::string_view ReferenceDefaultText(TField field);
-
 // The text that a reference field (or --model) reads: its default when the text is empty or
 // blank (an empty cell), otherwise the text itself.
 std::string_view ReferenceFieldText(TField field, std::string_view text);
 
-// The model that the text names ("classic" or "reference", any case, spaces around ignored):
-// true for the reference model, false for the classic one (also for an empty text), nothing for
-// another text.
-std::optional<bool> ParseModel(std::string_view text);
+// The model that the text names ("classic" or "reference", any case, spaces around ignored; an
+// empty text the classic one), nothing for another text.
+std::optional<TModelKind> ParseModel(std::string_view text);
 
 // Checks the text of --model or of a reference field on its own: the message when it does not
 // read, otherwise empty.
@@ -59,4 +51,4 @@ std::string ReferenceMeasureChoices();
 std::string ReferencePressureUnitChoices();
 std::string ReferenceFormulaChoices();
 
-}  // namespace humix::cli
+}  // namespace humix::conversion

@@ -1,5 +1,6 @@
-// The names that the converter accepts for measures, pressure units and formula sets, and the
-// names of the conversion fields (the same on the command line and in a CSV header).
+// The names that every front end accepts for the classic model's measures, pressure units and
+// formula sets, the names of the conversion fields (the same on the command line, in a CSV
+// header and as the Python package's keywords), and the two models.
 #pragma once
 
 #include <array>
@@ -13,7 +14,7 @@
 #include "calc/calc_state.h"
 #include "calc/pressure_unit.h"
 
-namespace humix::cli {
+namespace humix::conversion {
 
 // The fields of one conversion. The order is the order of the options in the help.
 enum class TField : std::size_t {
@@ -27,7 +28,7 @@ enum class TField : std::size_t {
   POut,      // output total pressure, in the unit POutUnit
   POutUnit,  // unit of POut
   Formula,   // saturation formula set (empty: the model's default)
-  // The model and the fields that only the reference model reads (cli/reference_fields.h).
+  // The model and the fields that only the reference model reads (conversion/reference_fields.h).
   Model,                    // "classic" or "reference"
   Enhancement,              // enhancement factor
   Gas,                      // carrier gas: a name or a molar mass, g/mol
@@ -40,6 +41,13 @@ enum class TField : std::size_t {
 
 inline constexpr std::size_t kFieldCount = 18;
 
+// The model that converts: the classic engine (calc/) or the reference model (reference/).
+enum class TModelKind : std::uint8_t { mkClassic, mkReference };
+
+// The model names of --model.
+inline constexpr std::string_view kClassicModelName = "classic";
+inline constexpr std::string_view kReferenceModelName = "reference";
+
 // The field's name: the option without its "--" and the CSV column name.
 inline constexpr std::array<std::string_view, kFieldCount> kFieldNames = {
     "from",       "value",   "to",        "t-in",
@@ -51,6 +59,12 @@ inline constexpr std::array<std::string_view, kFieldCount> kFieldNames = {
 
 inline constexpr std::string_view FieldName(TField field) {
   return kFieldNames[static_cast<std::size_t>(field)];
+}
+
+// True for the fields that hold numbers: the value, the temperatures and the pressures.
+constexpr bool IsNumberField(TField field) {
+  return field == TField::Value || field == TField::TIn || field == TField::TOut ||
+         field == TField::PIn || field == TField::POut;
 }
 
 // The field whose name is name (exact, lower case), if any.
@@ -98,4 +112,4 @@ std::string MeasureChoices();
 std::string PressureUnitChoices();
 std::string FormulaChoices();
 
-}  // namespace humix::cli
+}  // namespace humix::conversion

@@ -8,11 +8,11 @@
 #include <optional>
 #include <string_view>
 
-#include "cli/conversion.h"
-#include "cli/field_names.h"
-#include "cli/reference_conversion.h"
+#include "conversion/field_texts.h"
+#include "conversion/reference_request.h"
+#include "conversion/result.h"
 
-namespace humix::cli {
+namespace humix::conversion {
 
 // Which fields a column gives (true) rather than a fixed text, indexed by TField.
 using TColumnFields = std::array<bool, kFieldCount>;
@@ -26,10 +26,9 @@ class TPreparedReference {
   static std::optional<TPreparedReference> Prepare(const TFieldTexts& texts,
                                                    const TColumnFields& fromColumn);
 
-  // ConvertReference(texts, decimalSeparator) for a row whose fixed fields have the texts given
-  // to Prepare (the same views: a default is told by its text's address): the same outcome,
-  // result, status, message and errors, with only the column fields read.
-  TFieldConversion Convert(const TFieldTexts& texts, std::string_view decimalSeparator) const;
+  // ConvertReference(texts, decimalSeparator) for a row whose fixed fields have the texts (and
+  // given flags) given to Prepare: the same result and errors, with only the column fields read.
+  TConversionResult Convert(const TFieldTexts& texts, std::string_view decimalSeparator) const;
 
  private:
   TPreparedReference() = default;
@@ -45,4 +44,4 @@ class TPreparedReference {
   std::size_t columnCount_ = 0;
 };
 
-}  // namespace humix::cli
+}  // namespace humix::conversion

@@ -9,9 +9,9 @@
 #include <random>
 #include <string>
 
-#include "cli/reference_conversion.h"
+#include "conversion/numbers.h"
 
-namespace humix::cli {
+namespace humix::conversion {
 namespace {
 
 std::string ToChars(double value, int digits) {
@@ -103,4 +103,4 @@ TEST(SignificantTextAgainstToChars, HalvesAndTheirNeighbours) {
 }
 
 }  // namespace
-}  // namespace humix::cli
+}  // namespace humix::conversion

@@ -1,9 +1,11 @@
-#include "cli/prepared_reference.h"
+#include "conversion/prepared_reference.h"
 
 #include <utility>
 #include <vector>
 
-namespace humix::cli {
+#include "conversion/numbers.h"
+
+namespace humix::conversion {
 namespace {
 
 // The fields that may change from row to row, in field order, and where each goes in a
@@ -36,7 +38,7 @@ std::optional<TPreparedReference> TPreparedReference::Prepare(const TFieldTexts&
     const auto field = static_cast<TField>(f);
     double TReferenceRequest::*slot = NumberSlot(field);
     if (slot == nullptr) return std::nullopt;
-    fixed[f] = kPlaceholderNumber;
+    fixed[f] = GivenText(kPlaceholderNumber);
     prepared.columns_[prepared.columnCount_++] = {field, slot};  // f rises: field order
   }
   std::vector<TFieldError> errors;
@@ -46,24 +48,25 @@ std::optional<TPreparedReference> TPreparedReference::Prepare(const TFieldTexts&
   return prepared;
 }
 
-TFieldConversion TPreparedReference::Convert(const TFieldTexts& texts,
-                                             std::string_view decimalSeparator) const {
+TConversionResult TPreparedReference::Convert(const TFieldTexts& texts,
+                                              std::string_view decimalSeparator) const {
   TReferenceRequest request = typed_;
   std::vector<TFieldError> errors;
   for (std::size_t i = 0; i < columnCount_; ++i) {
     const TRowNumber& column = columns_[i];
-    const std::string_view text = texts[static_cast<std::size_t>(column.Field)];
-    if (!ReadReferenceNumber(text, request.*column.Slot)) {
+    const std::string_view text = texts[static_cast<std::size_t>(column.Field)].Text;
+    if (!ReadNumber(text, request.*column.Slot)) {
       errors.push_back({column.Field, NotANumberMessage(text)});
     }
   }
   if (!errors.empty()) {
-    TFieldConversion conversion;
-    conversion.Errors = std::move(errors);
-    return conversion;
+    TConversionResult result;
+    result.Model = TModelKind::mkReference;
+    result.Errors = std::move(errors);
+    return result;
   }
   SetReferenceSi(request, texts);
   return ConvertReferenceRequest(request, decimalSeparator);
 }
 
-}  // namespace humix::cli
+}  // namespace humix::conversion

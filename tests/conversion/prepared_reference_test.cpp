@@ -2,7 +2,7 @@
 // ConvertReference converts the same texts (result, status, message and errors), the number
 // cells read to the double that from_chars reads, and a batch whose columns give more than
 // numbers, or whose fixed fields do not read, is not prepared.
-#include "cli/prepared_reference.h"
+#include "conversion/prepared_reference.h"
 
 #include <gtest/gtest.h>
 
@@ -14,26 +14,29 @@
 #include <utility>
 #include <vector>
 
-#include "cli/reference_conversion.h"
+#include "conversion/numbers.h"
+#include "conversion/reference_request.h"
+#include "conversion/result_words.h"
 
-namespace humix::cli {
+namespace humix::conversion {
 namespace {
 
-// A row's texts as the batch gives them: every field its default (DefaultFieldText's own text),
-// the model reference, then the options, then the cells of the column fields.
+// A row's texts as the batch gives them: every field its default (not given), the model
+// reference, then the options, then the cells of the column fields.
 struct TRowTexts {
   std::vector<std::pair<TField, std::string>> Options;
   std::vector<std::pair<TField, std::string>> Cells;
 };
 
 TFieldTexts TextsOf(const TRowTexts& row, TColumnFields& fromColumn) {
-  TFieldTexts texts;
-  for (std::size_t f = 0; f < kFieldCount; ++f) texts[f] = DefaultFieldText(static_cast<TField>(f));
-  texts[static_cast<std::size_t>(TField::Model)] = "reference";
-  for (const auto& [field, text] : row.Options) texts[static_cast<std::size_t>(field)] = text;
+  TFieldTexts texts = DefaultFieldTexts();
+  texts[static_cast<std::size_t>(TField::Model)] = GivenText("reference");
+  for (const auto& [field, text] : row.Options) {
+    texts[static_cast<std::size_t>(field)] = GivenText(text);
+  }
   fromColumn = {};
   for (const auto& [field, text] : row.Cells) {
-    texts[static_cast<std::size_t>(field)] = text;
+    texts[static_cast<std::size_t>(field)] = GivenText(text);
     fromColumn[static_cast<std::size_t>(field)] = true;
   }
   return texts;
@@ -55,13 +58,14 @@ TEST_P(PreparedReference, ConvertsAsTheRowsTextsDo) {
   const TFieldTexts texts = TextsOf(GetParam().Row, fromColumn);
   const std::optional<TPreparedReference> prepared = TPreparedReference::Prepare(texts, fromColumn);
   ASSERT_TRUE(prepared.has_value());
-  const TFieldConversion expected = ConvertReference(texts, ",");
-  const TFieldConversion got = prepared->Convert(texts, ",");
-  EXPECT_EQ(got.Result, expected.Result);
+  const TConversionResult expected = ConvertReference(texts, ",");
+  const TConversionResult got = prepared->Convert(texts, ",");
+  EXPECT_EQ(got.Text, expected.Text);
+  EXPECT_EQ(StatusWord(got), StatusWord(expected));
+  EXPECT_EQ(ResultMessage(got), ResultMessage(expected));
   EXPECT_EQ(got.Status, expected.Status);
-  EXPECT_EQ(got.Message, expected.Message);
-  EXPECT_EQ(got.Outcome.Status, expected.Outcome.Status);
-  EXPECT_EQ(got.Outcome.Value, expected.Outcome.Value);
+  EXPECT_EQ(got.Value, expected.Value);
+  EXPECT_EQ(got.Warnings, expected.Warnings);
   ASSERT_EQ(got.Errors.size(), expected.Errors.size());
   for (std::size_t i = 0; i < got.Errors.size(); ++i) {
     EXPECT_EQ(got.Errors[i].Field, expected.Errors[i].Field) << i;
@@ -174,7 +178,7 @@ class ReferenceNumber : public ::testing::TestWithParam<TNumberCase> {};
 
 TEST_P(ReferenceNumber, ReadsAsFromChars) {
   double number = 0;
-  ASSERT_EQ(ReadReferenceNumber(GetParam().Text, number), GetParam().Value.has_value());
+  ASSERT_EQ(ReadNumber(GetParam().Text, number), GetParam().Value.has_value());
   if (GetParam().Value) {
     EXPECT_EQ(number, *GetParam().Value);
     EXPECT_EQ(std::signbit(number), std::signbit(*GetParam().Value));
@@ -214,7 +218,7 @@ TEST(ReferenceNumberDecimals, ReadAsFromCharsAtEveryLength) {
         const std::optional<double> expected = FromChars(text);
         double number = 0;
         ASSERT_TRUE(expected.has_value()) << text;
-        ASSERT_TRUE(ReadReferenceNumber(text, number)) << text;
+        ASSERT_TRUE(ReadNumber(text, number)) << text;
         ASSERT_EQ(number, *expected) << text;
       }
     }
@@ -222,4 +226,4 @@ TEST(ReferenceNumberDecimals, ReadAsFromCharsAtEveryLength) {
 }
 
 }  // namespace
-}  // namespace humix::cli
+}  // namespace humix::conversion

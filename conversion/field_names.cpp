@@ -1,8 +1,8 @@
-#include "cli/field_names.h"
+#include "conversion/field_names.h"
 
 #include <charconv>
 
-namespace humix::cli {
+namespace humix::conversion {
 std::string_view TrimSpaces(std::string_view text) {
   while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
   while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
@@ -114,4 +114,4 @@ std::string FormulaChoices() {
   return Choices(kFormulaNames) + ", or another byte 2 to 255 for none";
 }
 
-}  // namespace humix::cli
+}  // namespace humix::conversion
