@@ -79,7 +79,7 @@ def main():
                 times["converter", n].append(time.perf_counter() - start)
                 start = time.perf_counter()
                 with LocalCluster(n_workers=n, threads_per_worker=1, processes=True,
-                                  dashboard_address=None) as cluster, Client(cluster) as client:
+                                  dashboard_address=":0") as cluster, Client(cluster) as client:
                     client.run(lambda: __import__("humix.dask"))  # the workers' imports
                     start_ups.append(time.perf_counter() - start)
                     out = os.path.join(folder, f"dask-{n}")

@@ -309,6 +309,11 @@ def _file_messages(text, path):
                    for line in text.splitlines(keepends=True))
 
 
+# Bytes of a task's argument above which it is scattered to a worker rather than sent with the
+# task (Dask warns of large objects in the task graph from 1 MB).
+_SCATTERED = 64 * 1024
+
+
 class _Runner:
     """Runs the blocks' conversions on a distributed client, a few at a time per worker so that
     memory stays bounded, or in this process without one."""
@@ -327,6 +332,9 @@ class _Runner:
             return
         pending = []
         for function, *arguments in calls:
+            # the block's bytes go to a worker directly, not through the task graph
+            arguments = [self.client.scatter(a, hash=False) if isinstance(a, bytes) and
+                         len(a) > _SCATTERED else a for a in arguments]
             pending.append(self.client.submit(function, *arguments, pure=False))
             if len(pending) >= self.window:
                 yield pending.pop(0).result()

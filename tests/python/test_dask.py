@@ -74,7 +74,7 @@ def test_a_distributed_cluster_of_processes_gives_the_same(converter):
     frame = dd.from_pandas(LOG, npartitions=4)
     here = batches.convert(frame, **keywords).compute(scheduler="sync")
     with LocalCluster(n_workers=2, threads_per_worker=1, processes=True,
-                      dashboard_address=None) as cluster, Client(cluster):
+                      dashboard_address=":0") as cluster, Client(cluster):
         there = batches.convert(frame, **keywords).compute()
     pd.testing.assert_frame_equal(here, there)
 

@@ -116,7 +116,7 @@ def test_runs_on_a_given_scheduler(converter, tmp_path):
 
     write_folder(tmp_path / "in", FIELD_COLUMNS_FOLDER)
     with LocalCluster(n_workers=2, threads_per_worker=1, processes=True,
-                      dashboard_address=None) as cluster:
+                      dashboard_address=":0") as cluster:
         done = run_example(tmp_path / "in", tmp_path / "out", [], "--scheduler",
                            cluster.scheduler_address)
     assert done.returncode == 0, done.stderr

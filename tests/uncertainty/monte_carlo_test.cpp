@@ -133,7 +133,8 @@ TEST(RunMonteCarlo, SameSeedSameFiguresAtAnyThreadCount) {
 // "stop" on its third call ends the run with TMonteCarloStopped, on one thread and on several;
 // one that never does leaves the figures as they are without it.
 TEST(RunMonteCarlo, StopEndsTheRunBetweenBlocks) {
-  const std::vector<TUncertainInput> inputs = {{"x1", 1, 0.1}, {"x2", 2, 0.2}};
+  const std::vector<TUncertainInput> inputs = {
+      {"x1", 1, 0.1}, {"x2", 2, 0.2}, {"x3", 3, 0.3}, {"x4", 4, 0.4}};
   const TBudget budget = PropagateUncertainty(TAdditive{}, inputs, 2.0);
   for (unsigned threads : {1U, 4U}) {
     TMonteCarloOptions options;
