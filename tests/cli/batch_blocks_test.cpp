@@ -10,6 +10,7 @@
 #include "cli/batch.h"
 #include "cli/batch_blocks.h"
 #include "cli/csv_reader.h"
+#include "conversion/field_names.h"
 #include "converter_process.h"
 #include "temporary_stream.h"
 
@@ -47,7 +48,7 @@ class BatchBlocks : public ::testing::TestWithParam<TBlocksCase> {
       } else if (name == "u-value") {
         settings.Uncertainty.Texts[ufValue] = text;
       } else {
-        settings.Options[static_cast<std::size_t>(*FieldByName(name))] = text;
+        settings.Options[static_cast<std::size_t>(*conversion::FieldByName(name))] = text;
       }
     }
     return settings;
@@ -113,8 +114,8 @@ TEST(BatchBlocksErrors, AHeaderWithoutTheFieldsAndMalformedQuotingAreTheBatchsEr
   TBatchSettings settings;
   std::string notes;
   EXPECT_THROW(TBatchBlocks(settings, "time,rh\n", notes), TBatchError);
-  settings.Options[static_cast<std::size_t>(TField::From)] = "rh-water";
-  settings.Options[static_cast<std::size_t>(TField::To)] = "dew-point";
+  settings.Options[static_cast<std::size_t>(conversion::TField::From)] = "rh-water";
+  settings.Options[static_cast<std::size_t>(conversion::TField::To)] = "dew-point";
   const TBatchBlocks blocks(settings, "value\n", notes);
   try {
     blocks.Convert("50\n\"5\"0\n", 7, 1);
