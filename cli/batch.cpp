@@ -78,11 +78,12 @@ int RunBatch(const TBatchSettings& settings, std::FILE* err, const TBatchProbes&
     }
     TCsvReader reader(input.Get(), settings.Delimiter);
     TCsvRecord header;
-    if (!reader.Next(header)) throw TBatchError("the input has no header row");
+    std::size_t blankLines = 0;
+    if (!ReadHeader(reader, header, blankLines)) throw TBatchError("the input has no header row");
     TFieldSources sources = MapFields(header, settings, err);
 
     TOutputFile output(settings.OutputPath, inputIdentity);
-    const std::string headerText = OutputHeader(header, sources, settings);
+    const std::string headerText = OutputHeader(header, sources, settings, blankLines);
     if (std::fwrite(headerText.data(), 1, headerText.size(), output.Get()) != headerText.size()) {
       throw TBatchError(std::string("cannot write the output: ") + std::strerror(errno));
     }

@@ -21,7 +21,8 @@ class TTextInput {
   explicit TTextInput(std::string_view text)
       : file_(text.empty() ? std::fopen("/dev/null", "rb")
                            : fmemopen(const_cast<char*>(text.data()), text.size(), "rb")) {
-    if (file_ == nullptr) throw std::runtime_error(std::string("fmemopen: ") + std::strerror(errno));
+    if (file_ == nullptr)
+      throw std::runtime_error(std::string("fmemopen: ") + std::strerror(errno));
   }
   ~TTextInput() { std::fclose(file_); }
   TTextInput(const TTextInput&) = delete;
@@ -68,11 +69,12 @@ TBatchBlocks::TBatchBlocks(const TBatchSettings& settings, std::string_view head
   TTextInput input(header);
   TCsvReader reader(input.Get(), settings_.Delimiter);
   TCsvRecord record;
-  if (!reader.Next(record)) throw TBatchError("the input has no header row");
+  std::size_t blankLines = 0;
+  if (!ReadHeader(reader, record, blankLines)) throw TBatchError("the input has no header row");
   TTextOutput noteStream;
   sources_ = MapFields(record, settings_, noteStream.Get());
   notes = noteStream.Take();
-  headerOutput_ = OutputHeader(record, sources_, settings_);
+  headerOutput_ = OutputHeader(record, sources_, settings_, blankLines);
 }
 
 TBatchBlocks::TBlock TBatchBlocks::Convert(std::string_view text, std::size_t firstLine,

@@ -5,7 +5,8 @@
 namespace humix::cli {
 namespace {
 
-constexpr std::size_t kChunkBytes = 1024 * 1024;  // cell bytes that also close a chunk
+constexpr std::size_t kChunkBytes =
+    1024 * 1024;  // bytes of cells and their ends that close a chunk
 
 // True when the record's cells lie one right after the other in memory, as TCsvReader gives
 // them (and there is at least one).
@@ -62,7 +63,9 @@ void TChunk::Add(const TCsvRecord& record) {
 }
 
 bool TChunk::Full(std::size_t rowLimit) const {
-  return Rows.size() >= rowLimit || Text.size() >= kChunkBytes;
+  // Each cell counts with its end's bytes too: rows of empty cells weigh nothing in Text.
+  return Rows.size() >= rowLimit ||
+         Text.size() + CellEnds.size() * sizeof(std::size_t) >= kChunkBytes;
 }
 
 }  // namespace humix::cli

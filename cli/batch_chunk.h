@@ -36,10 +36,10 @@ struct TChunk {
   // chunk is left as it was and the failure passed on.
   void Add(const TCsvRecord& record);
 
-  // Enough rows or cell bytes for one hand-over. The rows of a hand-over: kChunkRows, or
-  // kFastChunkRows for rows that each convert in microseconds (the reference model's, and the
-  // classic model's with the searches until settled), where the hand-overs' thread switches
-  // would otherwise cost a tenth of the batch.
+  // Enough rows, or bytes of cells and cell ends, for one hand-over. The rows of a hand-over:
+  // kChunkRows, or kFastChunkRows for rows that each convert in microseconds (the reference
+  // model's, and the classic model's with the searches until settled), where the hand-overs' thread
+  // switches would otherwise cost a tenth of the batch.
   static constexpr std::size_t kChunkRows = 64;
   static constexpr std::size_t kFastChunkRows = 1024;
   bool Full(std::size_t rowLimit = kChunkRows) const;

@@ -14,19 +14,12 @@
 namespace humix::cli {
 namespace {
 
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-
 // A header cell without the byte order mark (first cell only) and the spaces around it.
 std::string_view TrimmedCell(std::string_view cell, bool first) {
   if (first && cell.substr(0, kByteOrderMark.size()) == kByteOrderMark) {
     cell.remove_prefix(kByteOrderMark.size());
   }
   return conversion::TrimSpaces(cell);
-}
-
-std::string DelimiterName(char delimiter) {
-  if (delimiter == '\t') return "tab";
-  return std::string("'") + delimiter + "'";
 }
 
 // The header as read, for a message about a column that it lacks: its cells and the delimiter
@@ -36,12 +29,11 @@ std::string DescribeHeader(const TCsvRecord& header, char delimiter) {
                      DelimiterName(delimiter) + ", has " + std::to_string(header.Cells.size()) +
                      (header.Cells.size() == 1 ? " cell:" : " cells:");
   for (std::string_view cell : header.Cells) text += " \"" + std::string(cell) + "\"";
-  for (char other : {';', '\t', ',', '|'}) {
+  for (char other : kUsualDelimiters) {
     if (other == delimiter) continue;
     for (std::string_view cell : header.Cells) {
       if (cell.find(other) == std::string_view::npos) continue;
-      text += "\nhumix-convert: is the delimiter " + DelimiterName(other) + "? (--delimiter " +
-              (other == '\t' ? std::string("$'\\t'") : "'" + std::string(1, other) + "'") + ")";
+      text += "\nhumix-convert: " + DelimiterQuestion(other);
       return text;
     }
   }
@@ -99,6 +91,8 @@ class THeaderMapper {
       : header_(header), settings_(settings), claimed_(header.Cells.size(), false) {
     sources_.Column.fill(-1);
     sources_.HeaderWidth = header.Cells.size();
+    // The output's records end as the header does: CR LF stays CR LF.
+    if (header.LineEnd == TLineEnd::leCrLf) sources_.LineEnd = "\r\n";
   }
 
   // The cells that --column names.
@@ -262,8 +256,17 @@ TFieldSources MapFields(const TCsvRecord& header, const TBatchSettings& settings
   return mapper.Take();
 }
 
+bool ReadHeader(TCsvReader& reader, TCsvRecord& header, std::size_t& blankLines) {
+  blankLines = 0;
+  while (reader.Next(header)) {
+    if (!header.Cells.empty()) return true;
+    ++blankLines;
+  }
+  return false;
+}
+
 std::string OutputHeader(const TCsvRecord& header, const TFieldSources& sources,
-                         const TBatchSettings& settings) {
+                         const TBatchSettings& settings, std::size_t blankLines) {
   std::vector<std::string> names;
   const std::optional<uncertainty::TConversionUncertainties> u = BatchUncertainties(settings);
   for (const TResultColumn& result : sources.Results) {
@@ -276,10 +279,16 @@ std::string OutputHeader(const TCsvRecord& header, const TFieldSources& sources,
     }
   }
   std::vector<std::string_view> cells = header.Cells;
+  std::string text;
+  for (std::size_t i = 0; i < blankLines; ++i) text += sources.LineEnd;
+  // A byte order mark goes first, before any quote that the first cell may need.
+  if (!cells.empty() && cells.front().starts_with(kByteOrderMark)) {
+    text = kByteOrderMark;
+    cells.front().remove_prefix(kByteOrderMark.size());
+  }
   for (const std::string& name : names) cells.push_back(name);
   if (!settings.ResultTexts) cells.push_back(kStatusColumn);
-  std::string text;
-  AppendCsvRecord(text, cells, settings.Delimiter);
+  AppendCsvRecord(text, cells, settings.Delimiter, sources.LineEnd);
   return text;
 }
 

@@ -38,7 +38,8 @@ struct TFieldSources {
   std::array<bool, conversion::kFieldCount> Defaulted{};
   // How messages name each field's column: "value", or "'RH, %' (value)" for --column's cells.
   std::array<std::string, conversion::kFieldCount> ColumnLabel;
-  std::size_t HeaderWidth = 0;  // the number of cells of the header row
+  std::size_t HeaderWidth = 0;      // the number of cells of the header row
+  std::string_view LineEnd = "\n";  // of every output record: "\r\n" after a header in CR LF
   // One per output measure of --to, in the order given; a single one named settings.ResultColumn
   // when --to gives one measure or a column gives the output measure.
   std::vector<TResultColumn> Results;
@@ -58,9 +59,15 @@ std::optional<conversion::TModelKind> FixedModel(const TFieldSources& sources);
 
 TFieldSources MapFields(const TCsvRecord& header, const TBatchSettings& settings, std::FILE* err);
 
-// The output's header row, with its line end: the header's cells, each result column's name
-// with its uncertainty columns after it, and the status column unless settings.ResultTexts.
+// Reads the header: the first record with cells. Returns false when the input has none; counts
+// the blank lines before it in blankLines.
+bool ReadHeader(TCsvReader& reader, TCsvRecord& header, std::size_t& blankLines);
+
+// The output's header row, with its line end: a line end for each of the blankLines blank lines
+// before the header, so that every input line keeps its number, a byte order mark when the header's
+// first cell begins with one, then the header's cells, each result column's name with its
+// uncertainty columns after it, and the status column unless settings.ResultTexts.
 std::string OutputHeader(const TCsvRecord& header, const TFieldSources& sources,
-                         const TBatchSettings& settings);
+                         const TBatchSettings& settings, std::size_t blankLines);
 
 }  // namespace humix::cli

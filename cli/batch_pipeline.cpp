@@ -100,24 +100,13 @@ class TRowConverter {
         for (std::string& cell : cells) cell.clear();
       }
       status_.clear();
-      if (cells_.size() != sources_.HeaderWidth) {
-        status_ = kStatusBadRow;
-        chunk.Messages += "humix-convert: line " + std::to_string(row.Line) + ": " +
-                          std::to_string(cells_.size()) + " cells where the header has " +
-                          std::to_string(sources_.HeaderWidth) + "\n";
+      if (cells_.empty()) {
+        // A blank line stays a blank line: nothing to convert, and each input line keeps its
+        // line in the output.
+        chunk.Output += sources_.LineEnd;
       } else {
-        ConvertRow(row.Line, chunk);
+        ConvertRecord(row.Line, chunk);
       }
-      // The cells as read (a short row filled up to the header's width), then the results.
-      while (cells_.size() < sources_.HeaderWidth) cells_.emplace_back();
-      for (std::size_t k = 0; k < results_.size(); ++k) {
-        cells_.emplace_back(results_[k]);
-        for (const std::string& cell : uncertaintyCells_[k]) cells_.emplace_back(cell);
-      }
-      if (!settings_.ResultTexts) {
-        cells_.emplace_back(status_.empty() ? kStatusOk : std::string_view(status_));
-      }
-      AppendCsvRecord(chunk.Output, cells_, settings_.Delimiter);
       ++converted.Rows;
       converted.OutputSize = chunk.Output.size();
       converted.MessagesSize = chunk.Messages.size();
@@ -127,6 +116,39 @@ class TRowConverter {
   }
 
  private:
+  // Converts a record with cells into its output row: the header's columns, the results, the
+  // status.
+  void ConvertRecord(std::size_t line, TChunk& chunk) {
+    const std::size_t width = sources_.HeaderWidth;
+    if (cells_.size() != width) {
+      status_ = kStatusBadRow;
+      chunk.Messages += "humix-convert: line " + std::to_string(line);
+      if (cells_.size() < width) {
+        chunk.Messages += ": " + std::to_string(cells_.size()) + " cells where the header has " +
+                          std::to_string(width) + "\n";
+      } else {
+        // The output row keeps the header's columns, so that its status stays in its column.
+        chunk.Messages += ", column " + std::to_string(width + 1) + ": " +
+                          std::to_string(cells_.size()) + " cells where the header has " +
+                          std::to_string(width) + "; the cells from column " +
+                          std::to_string(width + 1) + " on are left out\n";
+        cells_.resize(width);
+      }
+    } else {
+      ConvertRow(line, chunk);
+    }
+    // The cells as read (a short row filled up to the header's width), then the results.
+    while (cells_.size() < width) cells_.emplace_back();
+    for (std::size_t k = 0; k < results_.size(); ++k) {
+      cells_.emplace_back(results_[k]);
+      for (const std::string& cell : uncertaintyCells_[k]) cells_.emplace_back(cell);
+    }
+    if (!settings_.ResultTexts) {
+      cells_.emplace_back(status_.empty() ? kStatusOk : std::string_view(status_));
+    }
+    AppendCsvRecord(chunk.Output, cells_, settings_.Delimiter, sources_.LineEnd);
+  }
+
   // Fills results_ and status_ (empty status_: every output ok) for a row of the header's width.
   void ConvertRow(std::size_t line, TChunk& chunk) {
     // In place: the texts are a few hundred bytes, copied per row they would show.

@@ -1,5 +1,7 @@
 // A streaming reader of RFC 4180 CSV: quoted cells may hold the delimiter, quotes ("" inside a
-// quoted cell) and line breaks. Spaces belong to the cells; blank lines are skipped.
+// quoted cell) and line breaks. Spaces belong to the cells; a blank line is a record without
+// cells. A UTF-8 byte order mark at the start stays at the start of the first cell, also of a
+// quoted one.
 #pragma once
 
 #include <cstddef>
@@ -14,17 +16,49 @@
 
 namespace humix::cli {
 
-// Malformed quoting, or the input could not be read. what() names the line.
+// Malformed quoting, a record beyond the limits below, or the input could not be read. what()
+// names the line.
 class TCsvError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
 };
 
+// The most that one record may hold: its cells' bytes (a logger's row holds a few hundred) and
+// its cells (the widest sheet of the common spreadsheets). Memory stays bounded by them; a
+// record beyond either, an endless one from a file that is not CSV above all, is an error.
+inline constexpr std::size_t kMaxRecordBytes = std::size_t{1} << 20;
+inline constexpr std::size_t kMaxRecordCells = 16384;
+
+// UTF-8's byte order mark, which spreadsheets and loggers on Windows write first.
+inline constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+// How a record's line ends.
+enum class TLineEnd : std::uint8_t {
+  leNone,  // at the end of the input
+  leLf,
+  leCrLf,
+  leCr,
+};
+
+// The text of a line end ("" for leNone).
+std::string_view LineEndText(TLineEnd lineEnd);
+
 // One record. The views stay valid until the next call of Next.
 struct TCsvRecord {
-  std::size_t Line = 0;  // the line of the input on which the record begins, from 1
-  std::vector<std::string_view> Cells;
+  std::size_t Line = 0;                 // the line of the input on which the record begins, from 1
+  std::vector<std::string_view> Cells;  // none for a blank line
+  TLineEnd LineEnd = TLineEnd::leNone;  // how its last line ends
 };
+
+// How messages name a delimiter: "tab" or "';'".
+std::string DelimiterName(char delimiter);
+
+// The question that a message about another usual delimiter ends with:
+// "is the delimiter ';'? (--delimiter ';')".
+std::string DelimiterQuestion(char delimiter);
+
+// The usual delimiters that a message may suggest instead of the one given.
+inline constexpr std::string_view kUsualDelimiters = ";\t,|";
 
 class TCsvReader {
  public:
@@ -37,7 +71,9 @@ class TCsvReader {
   TCsvReader& operator=(const TCsvReader&) = delete;
 
   // The next record into record; false at the end of the input. Throws TCsvError for malformed
-  // quoting (after the records before it) or a read error.
+  // quoting (after the records before it; when another usual delimiter stands where the
+  // quoting broke, the message asks whether it is the delimiter), a record beyond
+  // kMaxRecordBytes or kMaxRecordCells, or a read error.
   bool Next(TCsvRecord& record);
 
   // How far into the input the records returned so far reach, in bytes: their cells, delimiters
@@ -51,6 +87,7 @@ class TCsvReader {
     std::size_t Line;
     std::size_t FirstCell;  // index into cellEnds_
     std::size_t CellCount;
+    TLineEnd LineEnd;
   };
 
   static void OnCell(void* data, std::size_t size, void* self);
@@ -58,7 +95,10 @@ class TCsvReader {
   void AddCell(const char* data, std::size_t size);
   void EndRecord(int terminator);
   void Refill();
-  void NoteSyntaxError();
+  void NoteSyntaxError(std::size_t parsed, std::size_t size);
+  void NoteTooLong(const char* what, std::size_t limit);
+  std::size_t RecordLine() const;
+  std::size_t RecordBytes() const;
 
   std::FILE* input_;
   csv_parser parser_;
@@ -78,6 +118,8 @@ class TCsvReader {
   std::size_t line_ = 1;        // the line the parser has reached
   std::size_t recordLine_ = 1;  // the line on which the record being parsed begins
   bool afterCr_ = false;        // the last record ended at a CR (a LF next ends no line)
+  bool byteOrderMark_ = false;  // the input began with one, not yet given to the first cell
+  bool tooLong_ = false;        // a record passed a limit: the callbacks take nothing more
 };
 
 }  // namespace humix::cli

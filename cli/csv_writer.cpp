@@ -23,16 +23,18 @@ void AppendCsvCell(std::string& out, std::string_view cell, char delimiter) {
   out.push_back('"');
 }
 
-void AppendCsvRecord(std::string& out, std::span<const std::string_view> cells, char delimiter) {
+void AppendCsvRecord(std::string& out, std::span<const std::string_view> cells, char delimiter,
+                     std::string_view lineEnd) {
   if (cells.size() == 1 && cells[0].empty()) {
-    out.append("\"\"\n");  // not a blank line, which a reader skips
+    out.append("\"\"");  // not a blank line, which is a record without cells
+    out.append(lineEnd);
     return;
   }
   for (std::size_t i = 0; i < cells.size(); ++i) {
     if (i > 0) out.push_back(delimiter);
     AppendCsvCell(out, cells[i], delimiter);
   }
-  out.push_back('\n');
+  out.append(lineEnd);
 }
 
 }  // namespace humix::cli

@@ -1,5 +1,5 @@
 // Writing CSV cells: a cell is quoted only when it holds the delimiter, a quote, CR or LF, and a
-// quote inside a quoted cell is doubled. Records end with "\n".
+// quote inside a quoted cell is doubled. Records end with "\n" unless told otherwise.
 #pragma once
 
 #include <span>
@@ -11,7 +11,8 @@ namespace humix::cli {
 // Appends cell to out, quoted where needed.
 void AppendCsvCell(std::string& out, std::string_view cell, char delimiter);
 
-// Appends the cells separated by the delimiter and the record's "\n".
-void AppendCsvRecord(std::string& out, std::span<const std::string_view> cells, char delimiter);
+// Appends the cells separated by the delimiter and the record's line end.
+void AppendCsvRecord(std::string& out, std::span<const std::string_view> cells, char delimiter,
+                     std::string_view lineEnd = "\n");
 
 }  // namespace humix::cli

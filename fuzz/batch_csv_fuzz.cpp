@@ -59,11 +59,15 @@ struct TModel {
 
 // Strict RFC 4180: a cell is quoted from its first byte or holds no quote; after a closing quote
 // only the delimiter or a line end may follow; CR, LF and CR LF each end a line and a record; a
-// line end inside a quoted cell is part of it. A record without a cell (an empty line) is skipped.
+// line end inside a quoted cell is part of it. An empty line is a record without cells. A UTF-8
+// byte order mark at the start is no part of the quoting and begins the first cell.
 TModel ParseModel(std::string_view in, char delimiter) {
   TModel model;
   std::size_t pos = 0;
   std::size_t line = 1;
+  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+  bool byteOrderMark = in.starts_with(kByteOrderMark);
+  if (byteOrderMark) pos = kByteOrderMark.size();
   // The line end at pos, if any: its length (CR LF is one).
   auto lineEnd = [&](std::size_t at) -> std::size_t {
     if (at >= in.size()) return 0;
@@ -73,6 +77,7 @@ TModel ParseModel(std::string_view in, char delimiter) {
   };
   while (pos < in.size()) {
     if (const std::size_t n = lineEnd(pos)) {  // an empty line
+      model.Records.push_back({line, {}});
       pos += n;
       ++line;
       continue;
@@ -118,6 +123,8 @@ TModel ParseModel(std::string_view in, char delimiter) {
           cell.push_back(in[pos++]);
         }
       }
+      if (byteOrderMark) cell.insert(0, kByteOrderMark);
+      byteOrderMark = false;
       record.Cells.push_back(std::move(cell));
       if (pos < in.size() && in[pos] == delimiter) {
         ++pos;
@@ -227,7 +234,9 @@ void CheckBatch(std::string_view input, char delimiter, bool measureOptions, uns
     Fail("the batch ends with status " + std::to_string(status), input);
   }
   const TModel in = ParseModel(input, delimiter);
-  if (in.ErrorLine || in.Records.empty()) {
+  std::size_t header = 0;  // the first record with cells
+  while (header < in.Records.size() && in.Records[header].Cells.empty()) ++header;
+  if (in.ErrorLine || header == in.Records.size()) {
     if (status != humix::cli::kExitUsage) Fail("a batch without a readable header runs", input);
     return;
   }
@@ -240,20 +249,26 @@ void CheckBatch(std::string_view input, char delimiter, bool measureOptions, uns
              std::to_string(in.Records.size()),
          input);
   }
-  const std::size_t width = in.Records[0].Cells.size();
+  // One output record per input record: a blank line stays blank, every other record has the
+  // header's width, its cells as read (those beyond the header's left out), result and status.
+  const std::size_t width = in.Records[header].Cells.size();
   bool anyBad = false;  // a row that did not read: its result is empty
   for (std::size_t r = 0; r < in.Records.size(); ++r) {
     const std::vector<std::string>& cellsIn = in.Records[r].Cells;
     const std::vector<std::string>& cellsOut = out.Records[r].Cells;
-    if (cellsOut.size() != std::max(cellsIn.size(), width) + 2) {
+    if (cellsIn.empty()) {
+      if (!cellsOut.empty()) Fail("a blank line is not blank in the output", input);
+      continue;
+    }
+    if (cellsOut.size() != width + 2) {
       Fail("output record " + std::to_string(r) + " has the wrong width", input);
     }
-    for (std::size_t i = 0; i < cellsIn.size(); ++i) {
+    for (std::size_t i = 0; i < std::min(cellsIn.size(), width); ++i) {
       if (cellsOut[i] != cellsIn[i]) Fail("a cell is not written as read", input);
     }
     const std::string& result = cellsOut[cellsOut.size() - 2];
     const std::string& rowStatus = cellsOut.back();
-    if (r == 0) {
+    if (r == header) {
       if (result != "result" || rowStatus != "status") Fail("no result or status column", input);
       continue;
     }

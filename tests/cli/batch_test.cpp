@@ -105,14 +105,15 @@ INSTANTIATE_TEST_SUITE_P(
                   "5,x,20,,bad-row\n"
                   "5,1,,,bad-row\n"
                   "\"multi\nline\",1,20,,bad-row\n"
-                  "5,1,20,extra,,bad-row\n"
+                  "5,1,20,,bad-row\n"
                   "5,2,abc,,bad-row\n"
                   "5,3,20,3,ok\n",
                   1,
                   {"humix-convert: line 3, column value: 'x' is not a valid floating point value\n"
                    "humix-convert: line 4: 2 cells where the header has 3\n"
                    "humix-convert: line 5, column from: 'multi\nline' is not a measure",
-                   "humix-convert: line 7: 4 cells where the header has 3\n"
+                   "humix-convert: line 7, column 4: 4 cells where the header has 3; the cells "
+                   "from column 4 on are left out\n"
                    "humix-convert: line 8, column t-in: 'abc' is not a valid floating point "
                    "value\n"}},
         TBatchRow{"EveryBadCellOfARowNamed",
@@ -130,11 +131,37 @@ INSTANTIATE_TEST_SUITE_P(
         TBatchRow{"CrLfAndBlankLines",
                   {"--from", "5", "--to", "5"},
                   "value\r\n\r\n1\r\n\r\nx\r\n",
-                  "value,result,status\n1,1,ok\nx,,bad-row\n",
+                  "value,result,status\r\n\r\n1,1,ok\r\n\r\nx,,bad-row\r\n",
                   1,
                   {"line 5, column value"}},
         TBatchRow{
-            "NoRows", {"--from", "5", "--to", "5"}, "value\n", "value,result,status\n", 0, {}}),
+            "NoRows", {"--from", "5", "--to", "5"}, "value\n", "value,result,status\n", 0, {}},
+        // One output line for every input line, so that they join back by number: a blank line
+        // (before the header too) stays blank and is no bad row; a lone CR gives a LF.
+        TBatchRow{"BlankLinesKeepTheirLines",
+                  {"--from", "5", "--to", "5"},
+                  "\nvalue\n1\n\n\n2\r3\n\n",
+                  "\nvalue,result,status\n1,1,ok\n\n\n2,2,ok\n3,3,ok\n\n",
+                  0,
+                  {}},
+        TBatchRow{"ByteOrderMarkBeforeAQuotedHeaderCell",
+                  {"--from", "5", "--to", "5"},
+                  "\xEF\xBB\xBF\"value\",\"note, x\"\r\n1,a\r\n",
+                  "\xEF\xBB\xBFvalue,\"note, x\",result,status\r\n1,a,1,ok\r\n",
+                  0,
+                  {}},
+        TBatchRow{"ByteOrderMarkBeforeAQuotedCellThatNeedsQuotes",
+                  {"--to", "5"},
+                  "\xEF\xBB\xBF\"a,b\",from,value\nx,5,1\n",
+                  "\xEF\xBB\xBF\"a,b\",from,value,result,status\nx,5,1,1,ok\n",
+                  0,
+                  {}},
+        TBatchRow{"RecordBeyondTheCellLimit",
+                  {"--from", "5", "--to", "5"},
+                  "value\n1\n" + std::string(100000, ',') + "\n2\n",
+                  "value,result,status\n1,1,ok\n",
+                  2,
+                  {"humix-convert: line 3: a record of more than 16384 cells"}}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 INSTANTIATE_TEST_SUITE_P(
@@ -168,7 +195,20 @@ INSTANTIATE_TEST_SUITE_P(
         TBatchRow{"NoHeader", {"--from", "5", "--to", "5"}, "", "", 2, {"no header"}},
         TBatchRow{
             "DelimiterOfTwoCharacters", {"--delimiter", ";;"}, "value\n", "", 2, {"--delimiter"}},
-        TBatchRow{"NoThreads", {"--jobs", "0"}, "value\n", "", 2, {"--jobs"}}),
+        TBatchRow{"NoThreads", {"--jobs", "0"}, "value\n", "", 2, {"--jobs"}},
+        TBatchRow{"QuotedHeaderWithAnotherDelimiter",
+                  {"--from", "5", "--to", "5"},
+                  "\"value\";\"note\"\n1;a\n",
+                  "",
+                  2,
+                  {"line 1: malformed quoting",
+                   "\nhumix-convert: is the delimiter ';'? (--delimiter ';')"}},
+        TBatchRow{"QuotedCellAfterAnotherDelimiter",
+                  {"--from", "5", "--to", "5", "--delimiter", ";"},
+                  "value\tnote \"a\"\n1\n",
+                  "",
+                  2,
+                  {"line 1: malformed quoting", "is the delimiter tab? (--delimiter $'\\t')"}}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 TEST(BatchMalformedQuoting, WritesTheRowsBeforeAndStops) {
@@ -390,6 +430,17 @@ INSTANTIATE_TEST_SUITE_P(Files, BatchRefusedFiles,
                                                             "cannot read",
                                                             {}}),
                          [](const auto& info) { return std::string(info.param.Name); });
+
+// An endless record (a file that is not CSV) is refused at its limit, not read until memory runs
+// out.
+TEST(BatchEndlessRecord, IsRefusedWithItsLine) {
+  const TProcessResult result =
+      RunConverter({"--batch", "--from", "5", "--to", "5", "--input", "/dev/zero"});
+  EXPECT_EQ(result.Status, 2);
+  EXPECT_EQ(result.Out, "");
+  EXPECT_NE(result.Err.find("line 1: a record of more than 1048576 bytes"), std::string::npos)
+      << result.Err;
+}
 
 }  // namespace
 }  // namespace humix::cli

@@ -35,6 +35,17 @@ inline std::vector<TReadRecord> ReadAllCsv(const std::string& text, char delimit
   return records;
 }
 
+// The line end of every record of text.
+inline std::vector<TLineEnd> ReadLineEnds(std::string text, char delimiter) {
+  std::unique_ptr<std::FILE, int (*)(std::FILE*)> stream(fmemopen(text.data(), text.size(), "rb"),
+                                                         &std::fclose);
+  TCsvReader reader(stream.get(), delimiter);
+  std::vector<TLineEnd> ends;
+  TCsvRecord record;
+  while (reader.Next(record)) ends.push_back(record.LineEnd);
+  return ends;
+}
+
 inline std::ostream& operator<<(std::ostream& out, const TReadRecord& record) {
   out << "line " << record.Line << ":";
   for (const auto& cell : record.Cells) out << " [" << cell << "]";
