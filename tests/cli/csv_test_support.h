@@ -18,14 +18,22 @@ struct TReadRecord {
   bool operator==(const TReadRecord&) const = default;
 };
 
-// Every record of text, read back from a temporary file (binary, on every system).
-inline std::vector<TReadRecord> ReadAllCsv(const std::string& text, char delimiter) {
-  std::unique_ptr<std::FILE, int (*)(std::FILE*)> stream(std::tmpfile(), &std::fclose);
+using TStream = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
+
+// A temporary file (binary, on every system) that holds text, read from its start.
+inline TStream TextStream(const std::string& text) {
+  TStream stream(std::tmpfile(), &std::fclose);
   if (!stream || std::fwrite(text.data(), 1, text.size(), stream.get()) != text.size() ||
       std::fflush(stream.get()) != 0) {
     throw std::runtime_error("cannot write the CSV text to a temporary file");
   }
   std::rewind(stream.get());
+  return stream;
+}
+
+// Every record of text.
+inline std::vector<TReadRecord> ReadAllCsv(const std::string& text, char delimiter) {
+  const TStream stream = TextStream(text);
   TCsvReader reader(stream.get(), delimiter);
   std::vector<TReadRecord> records;
   TCsvRecord record;
@@ -36,9 +44,8 @@ inline std::vector<TReadRecord> ReadAllCsv(const std::string& text, char delimit
 }
 
 // The line end of every record of text.
-inline std::vector<TLineEnd> ReadLineEnds(std::string text, char delimiter) {
-  std::unique_ptr<std::FILE, int (*)(std::FILE*)> stream(fmemopen(text.data(), text.size(), "rb"),
-                                                         &std::fclose);
+inline std::vector<TLineEnd> ReadLineEnds(const std::string& text, char delimiter) {
+  const TStream stream = TextStream(text);
   TCsvReader reader(stream.get(), delimiter);
   std::vector<TLineEnd> ends;
   TCsvRecord record;
