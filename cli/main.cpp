@@ -17,7 +17,10 @@ int main(int argc, char** argv) {
     return humix::cli::kExitUsage;  // the program cannot run, as for a usage error
   }
   humix::cli::TCommandLine commandLine;
-  if (auto status = humix::cli::ParseCommandLine(argc, argv, commandLine)) return *status;
+  if (auto status = humix::cli::ParseCommandLine(argc, argv, commandLine)) {
+    // --help, --version and --list-formulas succeed only when what they print was written.
+    return humix::cli::FinishOutput(stdout, *status, stderr);
+  }
   int status = commandLine.Batch
                    ? humix::cli::RunBatch(commandLine.Settings, stderr)
                    : humix::cli::RunSingleConversion(commandLine.Settings.Options,

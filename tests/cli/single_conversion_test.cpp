@@ -276,7 +276,13 @@ INSTANTIATE_TEST_SUITE_P(
         TUnwritableRow{"SingleToAFullDevice", kSingleArgs, "", TStdout::FullDevice},
         TUnwritableRow{"SingleToAClosedOutput", kSingleArgs, "", TStdout::Closed},
         TUnwritableRow{"BatchToAFullDevice", kBatchArgs, "value\n1\n", TStdout::FullDevice},
-        TUnwritableRow{"BatchToAClosedOutput", kBatchArgs, "value\n1\n", TStdout::Closed}),
+        TUnwritableRow{"BatchToAClosedOutput", kBatchArgs, "value\n1\n", TStdout::Closed},
+        // What the program prints and exits with: nothing written is no success either.
+        TUnwritableRow{"HelpToAFullDevice", {"--help"}, "", TStdout::FullDevice},
+        TUnwritableRow{"HelpToAClosedOutput", {"--help"}, "", TStdout::Closed},
+        TUnwritableRow{"VersionToAFullDevice", {"--version"}, "", TStdout::FullDevice},
+        TUnwritableRow{"FormulaListToAFullDevice", {"--list-formulas"}, "", TStdout::FullDevice},
+        TUnwritableRow{"FormulaListToAClosedOutput", {"--list-formulas"}, "", TStdout::Closed}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 TEST(ConverterVersion, NamesTheProgram) {
