@@ -3,7 +3,8 @@
 
 #include <cstdio>
 
-#include "cli/batch_settings.h"
+#include "batch/batch_settings.h"
+#include "cli/exit_status.h"
 
 namespace humix::cli {
 
@@ -18,6 +19,7 @@ namespace humix::cli {
 // The output file is replaced only when the batch has finished (TOutputFile): a batch that
 // stops leaves it as it was. On standard output, a device or a pipe, a batch that stops keeps
 // the rows written before the failure and writes none after it.
-int RunBatch(const TBatchSettings& settings, std::FILE* err, const TBatchProbes& probes = {});
+int RunBatch(const batch::TBatchSettings& settings, std::FILE* err,
+             const batch::TBatchProbes& probes = {});
 
 }  // namespace humix::cli

@@ -9,6 +9,7 @@
 #include <thread>
 #include <vector>
 
+#include "batch/uncertainty_columns.h"
 #include "cli/formula_list.h"
 #include "cli/help_text.h"
 #include "cli/uncertain_conversion.h"
@@ -74,7 +75,7 @@ void AddSingleOptions(CLI::App& app, TCommandLine& commandLine, TRawOptions& raw
 }
 
 void AddBatchOptions(CLI::App& app, TCommandLine& commandLine, TRawOptions& raw) {
-  TBatchSettings& settings = commandLine.Settings;
+  batch::TBatchSettings& settings = commandLine.Settings;
   const std::string group(kBatchGroup);
   CLI::Option* batch =
       app.add_flag("--batch", commandLine.Batch, "convert the rows of a CSV file")->group(group);
@@ -168,7 +169,7 @@ void Complain(const std::string& message) {
 
 // The checks that CLI11 does not make; false after a message.
 bool CheckOptions(const TRawOptions& raw, TCommandLine& commandLine) {
-  TBatchSettings& settings = commandLine.Settings;
+  batch::TBatchSettings& settings = commandLine.Settings;
   const std::string& delimiter = raw.Delimiter;
   if (delimiter.size() != 1 || delimiter == "\"" || delimiter == "\r" || delimiter == "\n") {
     Complain("--delimiter: '" + delimiter + "' is not one character other than a quote or a " +
@@ -219,16 +220,16 @@ bool CheckOptions(const TRawOptions& raw, TCommandLine& commandLine) {
 }
 
 void AddUncertaintyOptions(CLI::App& app, TCommandLine& commandLine, TRawOptions& raw) {
-  TUncertaintyOptions& options = commandLine.Settings.Uncertainty;
+  batch::TUncertaintyOptions& options = commandLine.Settings.Uncertainty;
   const std::string group(kUncertaintyGroup);
-  static constexpr std::array<const char*, kUncertaintyFieldCount> kHelp = {
+  static constexpr std::array<const char*, batch::kUncertaintyFieldCount> kHelp = {
       "standard uncertainty of --value, in its unit", "standard uncertainty of --t-in",
       "standard uncertainty of --t-out", "standard uncertainty of --p-in, in --p-in-unit",
       "standard uncertainty of --p-out, in --p-out-unit"};
-  for (std::size_t f = 0; f < kUncertaintyFieldCount; ++f) {
+  for (std::size_t f = 0; f < batch::kUncertaintyFieldCount; ++f) {
     std::optional<std::string>& text = options.Texts[f];
     app.add_option_function<std::string>(
-           "--" + std::string(kUncertaintyOptionNames[f]),
+           "--" + std::string(batch::kUncertaintyOptionNames[f]),
            [&text](const std::string& value) { text = value; }, kHelp[f])
         ->type_name("U")
         ->group(group);
@@ -261,7 +262,7 @@ void AddUncertaintyOptions(CLI::App& app, TCommandLine& commandLine, TRawOptions
 
 // The uncertainty options checked; false after a message.
 bool CheckUncertaintyOptions(const TRawOptions& raw, TCommandLine& commandLine) {
-  TUncertaintyOptions& options = commandLine.Settings.Uncertainty;
+  batch::TUncertaintyOptions& options = commandLine.Settings.Uncertainty;
   if (raw.UFormula != "on" && raw.UFormula != "off") {
     Complain("--u-formula: '" + raw.UFormula + "' is not on or off");
     return false;
@@ -284,7 +285,7 @@ bool CheckUncertaintyOptions(const TRawOptions& raw, TCommandLine& commandLine) 
   }
   options.MonteCarloTrials = static_cast<std::size_t>(raw.MonteCarloTrials);
   std::vector<std::string> errors;
-  if (!ReadUncertainties(options, errors)) {
+  if (!batch::ReadUncertainties(options, errors)) {
     for (const std::string& error : errors) Complain(error);
     return false;
   }

@@ -4,7 +4,8 @@
 #include <optional>
 #include <string_view>
 
-#include "cli/batch_settings.h"
+#include "batch/batch_settings.h"
+#include "cli/exit_status.h"
 
 namespace humix::cli {
 
@@ -12,7 +13,7 @@ struct TCommandLine {
   bool Batch = false;
   // The fields given as options (the texts as typed), delimiter, jobs and files of a batch;
   // the decimal separator of the results also for a single conversion.
-  TBatchSettings Settings;
+  batch::TBatchSettings Settings;
 };
 
 // Parses argv into commandLine. Returns an exit status when the program is to end at once:

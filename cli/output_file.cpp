@@ -16,7 +16,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "cli/batch_columns.h"
+#include "batch/batch_columns.h"
 
 namespace humix::cli {
 namespace {
@@ -32,7 +32,7 @@ std::string Describe(const std::string& path, int error) {
 }
 
 [[noreturn]] void CannotOpen(const std::string& path, int error) {
-  throw TBatchError("cannot open the output file " + Describe(path, error));
+  throw batch::TBatchError("cannot open the output file " + Describe(path, error));
 }
 
 #ifndef _WIN32
@@ -184,7 +184,7 @@ TOutputFile::TOutputFile(const std::string& path, const std::optional<TFileIdent
   const bool exists = ::stat(target.c_str(), &info) == 0;
   if (exists && S_ISDIR(info.st_mode)) CannotOpen(path, EISDIR);
   if (SameRegularFile(input, FileIdentity(target))) {
-    throw TBatchError("the output file '" + path + "' is the input file");
+    throw batch::TBatchError("the output file '" + path + "' is the input file");
   }
   if (exists && !S_ISREG(info.st_mode)) {
     // A device, a named pipe or a socket: nothing to replace, written as the rows come.
@@ -213,8 +213,8 @@ void TOutputFile::OpenTemporary(const std::string& path, const std::string& targ
     } else if (errno != EEXIST) {
       const int error = errno;
       removal_->Disarm();
-      throw TBatchError("cannot create a file in the folder '" + folder + "' of the output file " +
-                        Describe(path, error));
+      throw batch::TBatchError("cannot create a file in the folder '" + folder +
+                               "' of the output file " + Describe(path, error));
     }
   }
   if (fd < 0) {

@@ -3,7 +3,8 @@
 #include <string_view>
 #include <vector>
 
-#include "cli/batch_settings.h"
+#include "batch/batch_settings.h"
+#include "batch/uncertainty_columns.h"
 #include "cli/uncertain_conversion.h"
 #include "conversion/conversion.h"
 #include "conversion/reference_request.h"
@@ -21,7 +22,7 @@ void ReportFieldErrors(const std::vector<conversion::TFieldError>& errors, std::
 
 // Each output measure with its budget, by the reference model.
 int RunUncertain(conversion::TFieldTexts& texts, const std::vector<std::string_view>& outputs,
-                 const TUncertaintyOptions& options, char decimalSeparator, std::FILE* out,
+                 const batch::TUncertaintyOptions& options, char decimalSeparator, std::FILE* out,
                  std::FILE* err) {
   if (!conversion::UsesReferenceModel(texts)) {
     std::fprintf(err, "humix-convert: an uncertainty needs --model reference\n");
@@ -29,7 +30,7 @@ int RunUncertain(conversion::TFieldTexts& texts, const std::vector<std::string_v
   }
   std::vector<std::string> messages;
   const std::optional<uncertainty::TConversionUncertainties> u =
-      ReadUncertainties(options, messages);
+      batch::ReadUncertainties(options, messages);
   if (!u) {
     for (const std::string& message : messages)
       std::fprintf(err, "humix-convert: %s\n", message.c_str());
@@ -60,7 +61,7 @@ int RunUncertain(conversion::TFieldTexts& texts, const std::vector<std::string_v
 int RunSingleConversion(
     const std::array<std::optional<std::string>, conversion::kFieldCount>& options,
     char decimalSeparator, std::FILE* out, std::FILE* err, calc::TStepPolicy policy,
-    const TUncertaintyOptions& uncertainty) {
+    const batch::TUncertaintyOptions& uncertainty) {
   bool missing = false;
   for (conversion::TField required :
        {conversion::TField::From, conversion::TField::Value, conversion::TField::To}) {

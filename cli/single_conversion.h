@@ -6,8 +6,9 @@
 #include <optional>
 #include <string>
 
+#include "batch/uncertainty_options.h"
 #include "calc/searches.h"
-#include "cli/uncertainty_options.h"
+#include "cli/exit_status.h"
 #include "conversion/field_names.h"
 
 namespace humix::cli {
@@ -24,6 +25,6 @@ int RunSingleConversion(
     const std::array<std::optional<std::string>, conversion::kFieldCount>& options,
     char decimalSeparator, std::FILE* out, std::FILE* err,
     calc::TStepPolicy policy = calc::TStepPolicy::spUntilSettled,
-    const TUncertaintyOptions& uncertainty = {});
+    const batch::TUncertaintyOptions& uncertainty = {});
 
 }  // namespace humix::cli

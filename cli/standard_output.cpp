@@ -1,6 +1,7 @@
 #include "cli/standard_output.h"
 
-#include "cli/batch_settings.h"
+#include "batch/batch_settings.h"
+#include "cli/exit_status.h"
 
 namespace humix::cli {
 

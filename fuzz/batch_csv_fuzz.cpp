@@ -27,8 +27,8 @@
 #include <string_view>
 #include <vector>
 
+#include "batch/csv_reader.h"
 #include "cli/batch.h"
-#include "cli/csv_reader.h"
 #include "tests/support/result_text.h"
 
 namespace {
@@ -146,8 +146,8 @@ void CheckReader(std::string_view input, char delimiter, std::string_view shown)
   std::FILE* file = fmemopen(const_cast<char*>(input.data()), input.size(), "rb");
   if (input.empty()) file = std::fopen("/dev/null", "rb");
   if (file == nullptr) std::abort();
-  humix::cli::TCsvReader reader(file, delimiter);
-  humix::cli::TCsvRecord record;
+  humix::batch::TCsvReader reader(file, delimiter);
+  humix::batch::TCsvRecord record;
   std::size_t count = 0;
   try {
     while (reader.Next(record)) {
@@ -172,7 +172,7 @@ void CheckReader(std::string_view input, char delimiter, std::string_view shown)
       ++count;
     }
     std::fclose(file);
-  } catch (const humix::cli::TCsvError& error) {
+  } catch (const humix::batch::TCsvError& error) {
     std::fclose(file);
     if (!model.ErrorLine) {
       Fail(std::string("a failure where the model reads: ") + error.what(), shown);
@@ -216,7 +216,7 @@ void CheckBatch(std::string_view input, char delimiter, bool measureOptions, uns
     file.write(input.data(), static_cast<std::streamsize>(input.size()));
   }
   std::filesystem::remove(outPath);
-  humix::cli::TBatchSettings settings;
+  humix::batch::TBatchSettings settings;
   settings.Delimiter = delimiter;
   settings.Jobs = jobs;
   settings.InputPath = inPath.string();

@@ -10,9 +10,9 @@
 #include <string_view>
 #include <vector>
 
-#include "cli/batch_blocks.h"
+#include "batch/batch_blocks.h"
+#include "batch/csv_reader.h"
 #include "cli/command_line.h"
-#include "cli/csv_reader.h"
 
 namespace humix::python {
 namespace {
@@ -29,7 +29,7 @@ class TBatchOptionsError : public std::runtime_error {
 // converter's own command line after --batch; throws TBatchOptionsError with the converter's
 // messages for options that it refuses. The GIL must be held (the converter writes its messages
 // to std::cerr, which is caught here for the time of the call).
-cli::TBatchSettings BatchSettings(const std::vector<std::string>& options) {
+batch::TBatchSettings BatchSettings(const std::vector<std::string>& options) {
   std::vector<const char*> argv = {"humix-convert", "--batch"};
   for (const std::string& option : options) argv.push_back(option.c_str());
   std::ostringstream messages;
@@ -65,30 +65,30 @@ class TPyBatchBlocks {
 
   py::tuple Convert(const py::bytes& text, std::size_t firstLine, unsigned jobs) const {
     const std::string_view view = text;
-    cli::TBatchBlocks::TBlock block;
+    batch::TBatchBlocks::TBlock block;
     try {
       py::gil_scoped_release released;
       block = blocks_->Convert(view, firstLine, jobs);
-    } catch (const cli::TCsvError& error) {
+    } catch (const batch::TCsvError& error) {
       throw TBatchOptionsError(std::string("humix-convert: ") + error.what());
     }
     return py::make_tuple(py::bytes(block.Output), block.Messages, block.BadRows);
   }
 
  private:
-  static std::optional<cli::TBatchBlocks> Make(const cli::TBatchSettings& settings,
-                                                const py::bytes& header, std::string& notes) {
+  static std::optional<batch::TBatchBlocks> Make(const batch::TBatchSettings& settings,
+                                                 const py::bytes& header, std::string& notes) {
     try {
-      return cli::TBatchBlocks(settings, std::string_view(header), notes);
-    } catch (const cli::TBatchError& error) {
+      return batch::TBatchBlocks(settings, std::string_view(header), notes);
+    } catch (const batch::TBatchError& error) {
       throw TBatchOptionsError(std::string("humix-convert: ") + error.what());
-    } catch (const cli::TCsvError& error) {
+    } catch (const batch::TCsvError& error) {
       throw TBatchOptionsError(std::string("humix-convert: ") + error.what());
     }
   }
 
   std::string notes_;
-  std::optional<cli::TBatchBlocks> blocks_;
+  std::optional<batch::TBatchBlocks> blocks_;
 };
 
 }  // namespace
@@ -104,8 +104,9 @@ void BindBatch(py::module_& module) {
            "when the options or the header do not allow the batch.")
       .def_property_readonly("header_output", &TPyBatchBlocks::HeaderOutput,
                              "The output's header row (bytes, with its line end).")
-      .def_property_readonly("notes", &TPyBatchBlocks::Notes,
-                             "The converter's notes on the header (fields that take their default).")
+      .def_property_readonly(
+          "notes", &TPyBatchBlocks::Notes,
+          "The converter's notes on the header (fields that take their default).")
       .def("convert", &TPyBatchBlocks::Convert, py::arg("text"), py::arg("first_line"),
            py::arg("jobs") = 1,
            "Converts the whole records of text (bytes), the first on line first_line of the file,\n"

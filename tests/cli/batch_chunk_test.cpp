@@ -1,5 +1,5 @@
 // A row is added to a batch chunk whole or not at all, also when memory runs out part-way.
-#include "cli/batch_chunk.h"
+#include "batch/batch_chunk.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 
 #include "failing_allocation.h"
 
-namespace humix::cli {
+namespace humix::batch {
 namespace {
 
 using test::FailAllocationAfter;
@@ -75,4 +75,4 @@ TEST(BatchChunkAdd, AllocationFailureLeavesTheChunkAsItWas) {
 }
 
 }  // namespace
-}  // namespace humix::cli
+}  // namespace humix::batch

@@ -56,7 +56,7 @@ class BatchFaults : public ::testing::Test {
 
   TScratchDir dir_;
   test::TTemporaryStream err_;
-  TBatchSettings settings_;
+  batch::TBatchSettings settings_;
 };
 
 TEST_F(BatchFaults, WithoutFaultsEveryRowIsWritten) {
@@ -112,7 +112,7 @@ TEST_P(BatchThreadFault, KeepsTheRowsBeforeAndEndsWithAMessage) {
   const TFaultRow& row = GetParam();
   settings_.Jobs = row.Jobs;
   std::size_t thrownAt = 0;  // the line at which the probe threw; read after the threads ended
-  TBatchProbes probes;
+  batch::TBatchProbes probes;
   auto probe = [&](std::size_t line) {
     if (line >= row.Line && thrownAt == 0) {
       thrownAt = line;

@@ -1,6 +1,6 @@
 // The CSV reader: quoting, line ends, the line numbers of records, blank lines, malformed
 // quoting, and records that span the reader's blocks.
-#include "cli/csv_reader.h"
+#include "batch/csv_reader.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 
 #include "csv_test_support.h"
 
-namespace humix::cli {
+namespace humix::batch {
 namespace {
 
 struct TReadRow {
@@ -163,4 +163,4 @@ std::string LineEndName(const ::testing::TestParamInfo<const char*>& info) {
 INSTANTIATE_TEST_SUITE_P(LineEnds, CsvBlocks, ::testing::Values("\n", "\r\n", "\r"), LineEndName);
 
 }  // namespace
-}  // namespace humix::cli
+}  // namespace humix::batch

@@ -8,9 +8,9 @@
 #include <string_view>
 #include <vector>
 
-#include "cli/csv_reader.h"
+#include "batch/csv_reader.h"
 
-namespace humix::cli {
+namespace humix::batch {
 
 struct TReadRecord {
   std::size_t Line;
@@ -59,4 +59,4 @@ inline std::ostream& operator<<(std::ostream& out, const TReadRecord& record) {
   return out;
 }
 
-}  // namespace humix::cli
+}  // namespace humix::batch

@@ -1,5 +1,5 @@
 // The CSV writer: which cells are quoted, and that the reader reads back what it wrote.
-#include "cli/csv_writer.h"
+#include "batch/csv_writer.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 
 #include "csv_test_support.h"
 
-namespace humix::cli {
+namespace humix::batch {
 namespace {
 
 struct TWriteRow {
@@ -55,4 +55,4 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.Name); });
 
 }  // namespace
-}  // namespace humix::cli
+}  // namespace humix::batch

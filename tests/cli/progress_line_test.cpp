@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "cli/progress.h"
+#include "batch/progress.h"
 
-namespace humix::cli {
+namespace humix::batch {
 namespace {
 
 struct TBarRow {
@@ -50,4 +50,4 @@ TEST(ProgressCount, Line) {
 }
 
 }  // namespace
-}  // namespace humix::cli
+}  // namespace humix::batch

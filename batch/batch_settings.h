@@ -1,5 +1,4 @@
-// What a batch is asked to do (its options), the converter's exit statuses, and the batch's
-// probes for tests.
+// What a batch is asked to do (its options), and the batch's probes for tests.
 #pragma once
 
 #include <array>
@@ -11,16 +10,11 @@
 #include <utility>
 #include <vector>
 
+#include "batch/uncertainty_options.h"
 #include "calc/searches.h"
-#include "cli/uncertainty_options.h"
 #include "conversion/field_names.h"
 
-namespace humix::cli {
-
-// Exit statuses of the converter.
-inline constexpr int kExitOk = 0;  // a number or "Вне диапазона"; a batch: every row read
-inline constexpr int kExitFailed = 1;  // "Ошибка" (single); a batch row that did not read
-inline constexpr int kExitUsage = 2;   // bad arguments, or the batch could not run
+namespace humix::batch {
 
 // The name of the one result column when no --result-column renames it, and of the column that
 // says how each row went.
@@ -59,4 +53,4 @@ struct TBatchProbes {
                                                       // of rows (line: the run's first)
 };
 
-}  // namespace humix::cli
+}  // namespace humix::batch

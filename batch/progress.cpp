@@ -1,4 +1,4 @@
-#include "cli/progress.h"
+#include "batch/progress.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,7 +6,7 @@
 
 #include "platform/console.h"
 
-namespace humix::cli {
+namespace humix::batch {
 namespace {
 
 constexpr std::string_view kPrefix = "humix-convert: ";
@@ -122,4 +122,4 @@ void TProgress::Finish(std::size_t rows) {
   std::fflush(err_);
 }
 
-}  // namespace humix::cli
+}  // namespace humix::batch

@@ -1,4 +1,4 @@
-#include "cli/batch_blocks.h"
+#include "batch/batch_blocks.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -8,11 +8,11 @@
 #include <stdexcept>
 #include <string>
 
-#include "cli/batch_pipeline.h"
-#include "cli/csv_reader.h"
-#include "cli/progress.h"
+#include "batch/batch_pipeline.h"
+#include "batch/csv_reader.h"
+#include "batch/progress.h"
 
-namespace humix::cli {
+namespace humix::batch {
 namespace {
 
 // A stream that reads text (which must outlive it), closed at the end.
@@ -95,4 +95,4 @@ TBatchBlocks::TBlock TBatchBlocks::Convert(std::string_view text, std::size_t fi
   return block;
 }
 
-}  // namespace humix::cli
+}  // namespace humix::batch

@@ -1,8 +1,8 @@
-#include "cli/batch_chunk.h"
+#include "batch/batch_chunk.h"
 
 #include <string_view>
 
-namespace humix::cli {
+namespace humix::batch {
 namespace {
 
 constexpr std::size_t kChunkBytes =
@@ -68,4 +68,4 @@ bool TChunk::Full(std::size_t rowLimit) const {
          Text.size() + CellEnds.size() * sizeof(std::size_t) >= kChunkBytes;
 }
 
-}  // namespace humix::cli
+}  // namespace humix::batch

@@ -1,17 +1,17 @@
-#include "cli/batch_columns.h"
+#include "batch/batch_columns.h"
 
 #include <optional>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "batch/csv_writer.h"
+#include "batch/uncertainty_columns.h"
 #include "conversion/classic_conversion.h"
 #include "conversion/conversion.h"
 #include "conversion/reference_fields.h"
-#include "cli/csv_writer.h"
-#include "cli/uncertain_conversion.h"
 
-namespace humix::cli {
+namespace humix::batch {
 namespace {
 
 // A header cell without the byte order mark (first cell only) and the spaces around it.
@@ -292,4 +292,4 @@ std::string OutputHeader(const TCsvRecord& header, const TFieldSources& sources,
   return text;
 }
 
-}  // namespace humix::cli
+}  // namespace humix::batch

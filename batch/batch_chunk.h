@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "cli/csv_reader.h"
+#include "batch/csv_reader.h"
 
-namespace humix::cli {
+namespace humix::batch {
 
 struct TChunk {
   struct TRow {
@@ -58,4 +58,4 @@ struct TChunk {
   bool Done = false;              // converted, or failed; guarded by the pipeline's mutex
 };
 
-}  // namespace humix::cli
+}  // namespace humix::batch

@@ -7,10 +7,10 @@
 #include <string>
 #include <string_view>
 
-#include "cli/batch.h"
-#include "cli/batch_columns.h"
+#include "batch/batch_columns.h"
+#include "batch/batch_settings.h"
 
-namespace humix::cli {
+namespace humix::batch {
 
 class TBatchBlocks {
  public:
@@ -42,4 +42,4 @@ class TBatchBlocks {
   std::string headerOutput_;
 };
 
-}  // namespace humix::cli
+}  // namespace humix::batch

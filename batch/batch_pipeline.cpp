@@ -1,4 +1,4 @@
-#include "cli/batch_pipeline.h"
+#include "batch/batch_pipeline.h"
 
 #include <atomic>
 #include <cerrno>
@@ -15,16 +15,16 @@
 #include <thread>
 #include <vector>
 
+#include "batch/batch_chunk.h"
+#include "batch/csv_writer.h"
+#include "batch/uncertainty_columns.h"
 #include "calc/searches.h"
-#include "cli/batch_chunk.h"
-#include "cli/csv_writer.h"
-#include "cli/uncertain_conversion.h"
 #include "conversion/conversion.h"
 #include "conversion/prepared_reference.h"
 #include "conversion/reference_request.h"
 #include "conversion/result_words.h"
 
-namespace humix::cli {
+namespace humix::batch {
 namespace {
 
 constexpr unsigned kChunksPerJob = 4;  // chunks in flight per worker
@@ -463,4 +463,4 @@ TPipelineOutcome RunPipeline(TCsvReader& reader, const TFieldSources& sources,
   return {pipeline.BadRows(), pipeline.WriteErrno()};
 }
 
-}  // namespace humix::cli
+}  // namespace humix::batch

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace humix::cli {
+namespace humix::batch {
 
 // Appends cell to out, quoted where needed.
 void AppendCsvCell(std::string& out, std::string_view cell, char delimiter);
@@ -15,4 +15,4 @@ void AppendCsvCell(std::string& out, std::string_view cell, char delimiter);
 void AppendCsvRecord(std::string& out, std::span<const std::string_view> cells, char delimiter,
                      std::string_view lineEnd = "\n");
 
-}  // namespace humix::cli
+}  // namespace humix::batch

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-namespace humix::cli {
+namespace humix::batch {
 
 // The stated standard uncertainties, each optional and read as a number in its quantity's unit.
 enum TUncertaintyField : std::size_t {
@@ -41,4 +41,4 @@ struct TUncertaintyOptions {
   }
 };
 
-}  // namespace humix::cli
+}  // namespace humix::batch

@@ -1,6 +1,6 @@
-#include "cli/csv_writer.h"
+#include "batch/csv_writer.h"
 
-namespace humix::cli {
+namespace humix::batch {
 
 void AppendCsvCell(std::string& out, std::string_view cell, char delimiter) {
   // One pass over the cell (find_first_of searches the set once per character).
@@ -37,4 +37,4 @@ void AppendCsvRecord(std::string& out, std::span<const std::string_view> cells, 
   out.append(lineEnd);
 }
 
-}  // namespace humix::cli
+}  // namespace humix::batch

@@ -5,12 +5,12 @@
 
 #include <cstdio>
 
-#include "cli/batch_columns.h"
-#include "cli/batch_settings.h"
-#include "cli/csv_reader.h"
-#include "cli/progress.h"
+#include "batch/batch_columns.h"
+#include "batch/batch_settings.h"
+#include "batch/csv_reader.h"
+#include "batch/progress.h"
 
-namespace humix::cli {
+namespace humix::batch {
 
 struct TPipelineOutcome {
   std::size_t BadRows = 0;  // rows with a field that did not read or a wrong number of cells
@@ -28,4 +28,4 @@ TPipelineOutcome RunPipeline(TCsvReader& reader, const TFieldSources& sources,
                              const TBatchSettings& settings, TProgress& progress, std::FILE* out,
                              std::FILE* err, const TBatchProbes& probes = {});
 
-}  // namespace humix::cli
+}  // namespace humix::batch

@@ -1,9 +1,9 @@
-#include "cli/csv_reader.h"
+#include "batch/csv_reader.h"
 
 #include <cerrno>
 #include <cstring>
 
-namespace humix::cli {
+namespace humix::batch {
 namespace {
 
 constexpr std::size_t kBlockSize = 64 * 1024;  // bytes read from the input at a time
@@ -235,4 +235,4 @@ bool TCsvReader::Next(TCsvRecord& record) {
   return true;
 }
 
-}  // namespace humix::cli
+}  // namespace humix::batch

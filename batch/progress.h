@@ -9,7 +9,7 @@
 #include <cstdio>
 #include <string>
 
-namespace humix::cli {
+namespace humix::batch {
 
 enum class TProgressKind : std::uint8_t {
   pkNone,   // standard error is not a terminal: nothing is shown
@@ -53,4 +53,4 @@ class TProgress {
   bool forceDraw_ = true;
 };
 
-}  // namespace humix::cli
+}  // namespace humix::batch

@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "cli/batch_settings.h"
-#include "cli/csv_reader.h"
+#include "batch/batch_settings.h"
+#include "batch/csv_reader.h"
 #include "conversion/field_names.h"
 
-namespace humix::cli {
+namespace humix::batch {
 
 // Ends a batch that cannot run; what() is the message (lines after the first begin with
 // "humix-convert: " too).
@@ -70,4 +70,4 @@ bool ReadHeader(TCsvReader& reader, TCsvRecord& header, std::size_t& blankLines)
 std::string OutputHeader(const TCsvRecord& header, const TFieldSources& sources,
                          const TBatchSettings& settings, std::size_t blankLines);
 
-}  // namespace humix::cli
+}  // namespace humix::batch

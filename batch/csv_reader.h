@@ -14,7 +14,7 @@
 
 #include <csv.h>
 
-namespace humix::cli {
+namespace humix::batch {
 
 // Malformed quoting, a record beyond the limits below, or the input could not be read. what()
 // names the line.
@@ -122,4 +122,4 @@ class TCsvReader {
   bool tooLong_ = false;        // a record passed a limit: the callbacks take nothing more
 };
 
-}  // namespace humix::cli
+}  // namespace humix::batch
