@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "batch/batch_blocks.h"
+#include "batch/csv_reader.h"
 #include "cli/batch.h"
-#include "cli/batch_blocks.h"
-#include "cli/csv_reader.h"
 #include "conversion/field_names.h"
 #include "converter_process.h"
 #include "temporary_stream.h"
@@ -37,8 +37,8 @@ struct TBlocksCase {
 
 class BatchBlocks : public ::testing::TestWithParam<TBlocksCase> {
  protected:
-  TBatchSettings Settings() const {
-    TBatchSettings settings;
+  batch::TBatchSettings Settings() const {
+    batch::TBatchSettings settings;
     for (const std::string& option : GetParam().Options) {
       const std::size_t equals = option.find('=');
       const std::string name = option.substr(2, equals - 2);
@@ -46,7 +46,7 @@ class BatchBlocks : public ::testing::TestWithParam<TBlocksCase> {
       if (name == "delimiter") {
         settings.Delimiter = text[0];
       } else if (name == "u-value") {
-        settings.Uncertainty.Texts[ufValue] = text;
+        settings.Uncertainty.Texts[batch::ufValue] = text;
       } else {
         settings.Options[static_cast<std::size_t>(*conversion::FieldByName(name))] = text;
       }
@@ -61,7 +61,7 @@ TEST_P(BatchBlocks, PutTogetherTheyAreTheWholeBatch) {
   std::string file;
   for (const std::string& record : records) file += record;
   WriteWholeFile(dir.File("in.csv"), file);
-  TBatchSettings settings = Settings();
+  batch::TBatchSettings settings = Settings();
   settings.InputPath = dir.File("in.csv");
   settings.OutputPath = dir.File("out.csv");
   test::TTemporaryStream err;
@@ -73,7 +73,7 @@ TEST_P(BatchBlocks, PutTogetherTheyAreTheWholeBatch) {
   // Blocks of 1, 2, 3 and all records after the header.
   for (std::size_t size : {std::size_t{1}, std::size_t{2}, std::size_t{3}, records.size()}) {
     std::string notes;
-    const TBatchBlocks blocks(Settings(), records[0], notes);
+    const batch::TBatchBlocks blocks(Settings(), records[0], notes);
     std::string output = blocks.HeaderOutput();
     std::string messages = notes;
     std::size_t line = 1 + LineEnds(records[0]);
@@ -81,7 +81,7 @@ TEST_P(BatchBlocks, PutTogetherTheyAreTheWholeBatch) {
     for (std::size_t first = 1; first < records.size(); first += size) {
       std::string text;
       for (std::size_t k = first; k < records.size() && k < first + size; ++k) text += records[k];
-      const TBatchBlocks::TBlock block = blocks.Convert(text, line, size == 1 ? 1 : 3);
+      const batch::TBatchBlocks::TBlock block = blocks.Convert(text, line, size == 1 ? 1 : 3);
       output += block.Output;
       messages += block.Messages;
       bad += block.BadRows;
@@ -111,16 +111,16 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<TBlocksCase>& info) { return info.param.Name; });
 
 TEST(BatchBlocksErrors, AHeaderWithoutTheFieldsAndMalformedQuotingAreTheBatchsErrors) {
-  TBatchSettings settings;
+  batch::TBatchSettings settings;
   std::string notes;
-  EXPECT_THROW(TBatchBlocks(settings, "time,rh\n", notes), TBatchError);
+  EXPECT_THROW(batch::TBatchBlocks(settings, "time,rh\n", notes), batch::TBatchError);
   settings.Options[static_cast<std::size_t>(conversion::TField::From)] = "rh-water";
   settings.Options[static_cast<std::size_t>(conversion::TField::To)] = "dew-point";
-  const TBatchBlocks blocks(settings, "value\n", notes);
+  const batch::TBatchBlocks blocks(settings, "value\n", notes);
   try {
     blocks.Convert("50\n\"5\"0\n", 7, 1);
     FAIL() << "no error";
-  } catch (const TCsvError& error) {
+  } catch (const batch::TCsvError& error) {
     EXPECT_STREQ(error.what(),
                  "line 8: malformed quoting (a quote inside an unquoted cell, a character after "
                  "a closing quote, or a quoted cell that is never closed)");
