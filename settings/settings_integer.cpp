@@ -72,6 +72,12 @@ std::optional<std::int32_t> ConvertSettingsWord(std::string_view word) {
 bool TSettingsWordScanner::Feed(std::string_view bytes) {
   for (const char c : bytes) {
     if (phase_ == TPhase::Done) break;
+    // The bytes beyond the limit are not read: they count as text after the word.
+    if (bytesTaken_ == kSettingsReadLimit) {
+      phase_ = TPhase::Done;
+      break;
+    }
+    ++bytesTaken_;
     const bool endOfFile = c == kSettingsEndOfFileByte;
     // Bytes 0x00 to 0x20 as unsigned values; a char may be signed.
     const bool blank =
@@ -86,6 +92,7 @@ bool TSettingsWordScanner::Feed(std::string_view bytes) {
     // The word is cut at its limit: whatever follows can no longer change it.
     if (wordLength_ == kSettingsWordMaxLength) phase_ = TPhase::Done;
   }
+  if (bytesTaken_ == kSettingsReadLimit) phase_ = TPhase::Done;  // nothing more is read
   return Done();
 }
 

@@ -10,6 +10,10 @@
 //   forms. A decimal value must lie within the signed 32-bit range. A hexadecimal value holds at
 //   most eight significant digits (32 bits); one with its top bit set is negative, and a "-"
 //   negates it modulo 2^32.
+// - only the first kSettingsReadLimit bytes of the file are read: what follows them is ignored as
+//   the text after the word is, and a word that they cut ends there (as one beyond
+//   kSettingsWordMaxLength bytes does). A file of blanks, even a sparse one of gigabytes, thus
+//   costs one bounded read.
 #pragma once
 
 #include <array>
@@ -22,6 +26,10 @@ namespace humix::settings {
 
 // Longest word that counts, bytes; the bytes of a longer word beyond it are ignored.
 inline constexpr std::size_t kSettingsWordMaxLength = 32;
+
+// Bytes read from the start of the file at most: the file as written holds three, and a person
+// who puts a megabyte of blank lines before the number still has it read.
+inline constexpr std::size_t kSettingsReadLimit = std::size_t{4} << 20;
 
 // Byte that ends the file wherever it stands (the text-file end mark, Ctrl+Z).
 inline constexpr char kSettingsEndOfFileByte = '\x1A';
@@ -45,7 +53,8 @@ std::optional<std::int32_t> ConvertSettingsWord(std::string_view word);
 class TSettingsWordScanner {
  public:
   // Takes the next bytes of the file. Returns true once the word is complete (or a 0x1A ended
-  // the file before it); bytes fed after that are ignored.
+  // the file before it, or kSettingsReadLimit bytes have been taken); bytes fed after that are
+  // ignored.
   bool Feed(std::string_view bytes);
 
   // Whether no further byte can change the result.
@@ -60,6 +69,7 @@ class TSettingsWordScanner {
   TPhase phase_ = TPhase::SkippingBlanks;
   std::array<char, kSettingsWordMaxLength> word_{};
   std::size_t wordLength_ = 0;
+  std::size_t bytesTaken_ = 0;  // of the file, up to kSettingsReadLimit
 };
 
 // The integer read over the complete bytes of a file.

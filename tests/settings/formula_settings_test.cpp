@@ -527,6 +527,29 @@ INSTANTIATE_TEST_SUITE_P(
 
 // A read-only file holding "0": WMO at start; a click on GoffGratchRadio switches the formula
 // for this run, but the file still says WMO for the next.
+// A sparse file of 5 GiB of NUL bytes with a "1" at its end: only its first kSettingsReadLimit
+// bytes are read, so the start-up does not read gigabytes of blanks, and the "1" beyond them
+// counts as text after the end: no word, WMO.
+TEST_F(SettingsFolder, SparseFileOfGibibytesIsReadOnlyAtItsStart) {
+  constexpr off_t kSize = off_t{5} << 30;
+  {
+    const int fd = ::open(kSettingsFileName, O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    ASSERT_GE(fd, 0) << std::strerror(errno);
+    const bool made = ::ftruncate(fd, kSize) == 0 && ::pwrite(fd, "1", 1, kSize) == 1;
+    ::close(fd);
+    ASSERT_TRUE(made) << std::strerror(errno);
+  }
+  struct stat info {};
+  ASSERT_EQ(::stat(kSettingsFileName, &info), 0);
+  if (info.st_blocks * 512 > (off_t{1} << 20)) GTEST_SKIP() << "no sparse files here";
+  calc::TCalcState state;
+  state.Formula = 7;
+  TRecordingRadios radios(true, true);
+  LoadSettings(state, radios);
+  EXPECT_EQ(state.Formula, calc::kFormulaWmo);
+  EXPECT_TRUE(radios.IsWmoChecked());
+}
+
 TEST_F(SettingsFolder, ReadOnlyFileKeepsTheChoiceForTheNextStart) {
   ChangeMode(".", 0777);
   WriteFile(kSettingsFileName, "0\r\n");

@@ -148,13 +148,39 @@ TEST_P(SettingsWordScannerDone, AfterTheBytes) {
 
 INSTANTIATE_TEST_SUITE_P(
     Bytes, SettingsWordScannerDone,
-    ::testing::Values(TDoneRow{"Nothing", "", false}, TDoneRow{"BlanksOnly", "  \r\n", false},
-                      TDoneRow{"WordMayGoOn", "  12", false},
-                      TDoneRow{"BlankAfterTheWord", "12 ", true},
-                      TDoneRow{"EndMarkBeforeAWord", " " + kEndMark, true},
-                      TDoneRow{"EndMarkAfterTheWord", "1" + kEndMark, true},
-                      TDoneRow{"WordAtItsLimit", std::string(kSettingsWordMaxLength, '0'), true}),
+    ::testing::Values(
+        TDoneRow{"Nothing", "", false}, TDoneRow{"BlanksOnly", "  \r\n", false},
+        TDoneRow{"WordMayGoOn", "  12", false}, TDoneRow{"BlankAfterTheWord", "12 ", true},
+        TDoneRow{"EndMarkBeforeAWord", " " + kEndMark, true},
+        TDoneRow{"EndMarkAfterTheWord", "1" + kEndMark, true},
+        TDoneRow{"WordAtItsLimit", std::string(kSettingsWordMaxLength, '0'), true},
+        TDoneRow{"BlanksUpToTheReadLimit", std::string(kSettingsReadLimit, ' '), true},
+        TDoneRow{"BlanksJustShortOfTheReadLimit", std::string(kSettingsReadLimit - 1, ' '), false}),
     [](const ::testing::TestParamInfo<TDoneRow>& info) { return std::string(info.param.Name); });
+
+// Only the first kSettingsReadLimit bytes are read: a word beyond them is text after the end, a
+// word that they cut ends at them. Read whole and in two pieces around the limit (these bytes
+// are too many for the split at every byte above).
+class SettingsReadLimit : public ::testing::TestWithParam<TIntegerRow> {};
+
+TEST_P(SettingsReadLimit, OnlyThePrefixCounts) {
+  const TIntegerRow& row = GetParam();
+  EXPECT_EQ(Describe(ReadSettingsInteger(row.Bytes)), Describe(row));
+  TSettingsWordScanner scanner;
+  const std::string_view bytes = row.Bytes;
+  const std::size_t cut = kSettingsReadLimit - 1;
+  if (!scanner.Feed(bytes.substr(0, cut))) scanner.Feed(bytes.substr(cut));
+  EXPECT_EQ(Describe(scanner.Result()), Describe(row));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bytes, SettingsReadLimit,
+    ::testing::Values(
+        Word("WordInTheLastByte", std::string(kSettingsReadLimit - 1, '\0') + "1", 1),
+        NoWord("WordJustBeyond", std::string(kSettingsReadLimit, '\0') + "1"),
+        Word("WordCutByTheLimit", std::string(kSettingsReadLimit - 2, ' ') + "123", 12),
+        Word("TextAfterTheWordBeyond", "1" + std::string(kSettingsReadLimit, ' ') + "x", 1)),
+    [](const ::testing::TestParamInfo<TIntegerRow>& info) { return std::string(info.param.Name); });
 
 }  // namespace
 }  // namespace humix::settings
