@@ -158,7 +158,8 @@ std::string FormatMonteCarlo(const uncertainty::TMonteCarloResult& mc, std::stri
   text += "shortest 95 % interval [" + n(mc.Low) + ", " + WithUnit(n(mc.High) + "]", unit) + "\n";
   text += ClauseLine(
       "first-order 95 % interval [" + n(mc.GumLow) + ", " + WithUnit(n(mc.GumHigh) + "]", unit),
-      std::string(mc.Agrees ? "agrees" : "does not agree") + " within " +
+      std::string(uncertainty::VerdictText(mc.Verdict)) +
+          (mc.Verdict == uncertainty::TMonteCarloVerdict::mvCannotJudge ? " to " : " within ") +
           WithUnit(Number(mc.Tolerance, 2, decimalSeparator), unit));
   return text;
 }
@@ -181,7 +182,8 @@ std::string BudgetJson(const uncertainty::TBudget& budget,
             ", \"failed\": " + std::to_string(mc->Failed) + ", \"mean\": " + Shortest(mc->Mean) +
             ", \"sd\": " + Shortest(mc->Sd) + ", \"low\": " + Shortest(mc->Low) +
             ", \"high\": " + Shortest(mc->High) +
-            ", \"agrees\": " + (mc->Agrees ? "true" : "false") + "}";
+            ", \"agrees\": " + (mc->Agrees ? "true" : "false") +
+            ", \"verdict\": " + Quoted(std::string(uncertainty::VerdictText(mc->Verdict))) + "}";
   }
   return json + "}";
 }

@@ -88,6 +88,7 @@ py::dict MonteCarloDict(const unc::TMonteCarloResult& mc) {
   d["gum_high"] = mc.GumHigh;
   d["tolerance"] = mc.Tolerance;
   d["agrees"] = mc.Agrees;
+  d["verdict"] = std::string(unc::VerdictText(mc.Verdict));
   return d;
 }
 

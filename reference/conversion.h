@@ -42,19 +42,22 @@ void CheckSaturation(const T& x, const TStateT<T>& state, const TModel& model,
   }
 }
 
-// Converts value of measure from at state in to measure to at state out. Throws
-// TReferenceError with the reason; ORs TWarning bits into warnings. Never returns an infinity
-// or a NaN.
+// Converts value of measure from at state in to measure to at state out, the saturation
+// pressures of the input side (the measure from at state in) perturbed by inDeltas and those of
+// the output side by outDeltas (an uncertainty budget's deviations where each is evaluated).
+// Throws TReferenceError with the reason; ORs TWarning bits into warnings. Never returns an
+// infinity or a NaN.
 template <class T>
 T ConvertValue(TMeasure from, T value, const TStateT<T>& in, TMeasure to, const TStateT<T>& out,
-               const TModel& model, const TModelDeltas<T>& deltas, std::uint8_t& warnings) {
+               const TModel& model, const TModelDeltas<T>& inDeltas,
+               const TModelDeltas<T>& outDeltas, std::uint8_t& warnings) {
   if (!std::isfinite(Value(value))) throw TReferenceError("a value that is not a number");
   if (!(model.GasMolarMass > 0) || !std::isfinite(model.GasMolarMass)) {
     throw TReferenceError("a molar mass at or below 0");
   }
   detail::RequireState(in);
   detail::RequireState(out);
-  const T x = MoleFractionOf(from, value, in, model, deltas, warnings);
+  const T x = MoleFractionOf(from, value, in, model, inDeltas, warnings);
   const double xD = Value(x);
   if (!std::isfinite(xD)) throw TReferenceError("a result that is not a number");
   if (xD < 0) throw TReferenceError("a negative humidity");
@@ -71,7 +74,7 @@ T ConvertValue(TMeasure from, T value, const TStateT<T>& in, TMeasure to, const 
     }
     throw TReferenceError("a mole fraction of 1 or more");
   }
-  const T result = MeasureOf(to, x, out, model, deltas, warnings);
+  const T result = MeasureOf(to, x, out, model, outDeltas, warnings);
   if (!std::isfinite(Value(result))) throw TReferenceError("a result that is not a number");
   // A relative humidity over the phase that the check uses, at the very state of the output, is
   // its own answer: no saturation pressure needs computing again.
@@ -84,9 +87,16 @@ T ConvertValue(TMeasure from, T value, const TStateT<T>& in, TMeasure to, const 
       warnings |= static_cast<std::uint8_t>(TWarning::rwSupersaturated);
     }
   } else {
-    CheckSaturation(x, out, model, deltas, warnings);
+    CheckSaturation(x, out, model, outDeltas, warnings);
   }
   return result;
+}
+
+// The same with one set of deviations at both sides.
+template <class T>
+T ConvertValue(TMeasure from, T value, const TStateT<T>& in, TMeasure to, const TStateT<T>& out,
+               const TModel& model, const TModelDeltas<T>& deltas, std::uint8_t& warnings) {
+  return ConvertValue(from, value, in, to, out, model, deltas, deltas, warnings);
 }
 
 // The same in double, catching the errors: never throws.

@@ -3,11 +3,27 @@
 // chosen temperature unit, each pressure in its own unit), its first-order budget and its Monte
 // Carlo check.
 //
-// The inputs, taken as uncorrelated: the input value, both temperatures, both pressures, and two
-// relative deviations with estimate 0, one of the saturation formulation (it multiplies every
-// saturation pressure of the conversion by 1 + δ_s, at the input and the output state alike, so
-// that its effect at both states is fully correlated, as a formulation's error is) and one of the
-// enhancement factor (1 + δ_f likewise).
+// The inputs: the input value, both temperatures, both pressures, two relative deviations of
+// the saturation formulation with estimate 0, and one of the enhancement factor.
+//
+// The formulation's deviation is taken where each saturation pressure is evaluated: δ_in
+// multiplies the saturation pressure of the input side (the input measure at the input state:
+// e_s at the input temperature for a relative humidity, at the dew, frost or bulb point for
+// those) by 1 + δ_in, δ_out that of the output side (e_s at the output temperature, or at the
+// dew, frost or bulb point of the result). Each has the standard uncertainty of the formulation
+// for the phase and band of its temperature (FormulationUncertainty, u_in and u_out), and the two
+// are correlated (FormulationCorrelation, r): fully at one temperature, so that a formulation's
+// error cancels where a result compares two saturation pressures at one temperature; less with
+// the distance between the temperatures within one band and phase (r = exp(−|ΔT| / 10 K)), since
+// the formulations' differences from the reference formulations change with temperature; not at
+// all between bands or phases, where the formulations disagree independently
+// (tests/uncertainty/formulation_spread_test.cpp holds that the formulation's U covers the seven
+// formulations' spread on a table of conversions). The budget carries them as two uncorrelated
+// inputs, so that every line's contribution adds in squares: "formulation", x_f with u_in, and
+// "formula-out", x_o with √(1 − r²)·u_out, δ_in = x_f and δ_out = k·x_f + x_o with the coupling
+// k = r·u_out/u_in (JCGM 100:2008, 5.2: a correlated pair written over independent ones).
+// The enhancement factor's deviation acts at both sides alike (1 + δ_f), as one published form's
+// error does. Those three are Type B, rectangular (x_o approximately); the others are normal.
 #pragma once
 
 #include <cstdint>
@@ -36,6 +52,9 @@ struct TConversionQuantities {
   reference::TPressureUnit POutUnit{"Pa", 1.0};
   reference::TPressureUnit PvUnit{"hPa", 100.0};  // the unit of a partial pressure
   reference::TModel Model;
+  // How the output side's formulation deviation follows the input side's: δ_out = k·x_formulation
+  // + x_formula-out (ConversionModel). 0 as stated; CoupledQuantities sets it for a budget.
+  double FormulationCoupling = 0;
 };
 
 // The standard uncertainties of the stated quantities, each in the quantity's own unit; 0 (the
@@ -58,22 +77,43 @@ enum TConversionInput : std::size_t {
   ciPIn,
   ciPOut,
   ciFormulation,
+  ciFormulationOut,
   ciEnhancement,
   kConversionInputCount,
 };
 inline constexpr std::string_view kConversionInputNames[kConversionInputCount] = {
-    "value", "t-in", "t-out", "p-in", "p-out", "formulation", "enhancement"};
+    "value", "t-in", "t-out", "p-in", "p-out", "formulation", "formula-out", "enhancement"};
 
 // The relative half-width a and standard uncertainty u = a/√3 of a formulation's saturation
 // pressure over water (supercooled below 0 °C) or ice at temperature tK; the figures and their
 // derivation are in formulation_uncertainty.cpp.
 double FormulationHalfWidth(reference::TFormulation formulation, bool overIce, double tK);
 double FormulationUncertainty(reference::TFormulation formulation, bool overIce, double tK);
+
+// The band of a saturation pressure's temperature for its figure: water (0 °C and above),
+// supercooled water (−40 to 0 °C), deep supercooled water (below −40 °C), ice.
+enum class TFormulationBand : std::uint8_t {
+  fbWater,
+  fbSupercooled,
+  fbDeepSupercooled,
+  fbIce,
+};
+TFormulationBand FormulationBand(bool overIce, double tK);
+
+// The correlation coefficient of a formulation's deviations at two saturation pressures (over
+// ice or water, at temperatures tA and tB, K): exp(−|tA − tB| / 10 K) within one band, 0
+// between bands.
+double FormulationCorrelation(bool overIceA, double tA, bool overIceB, double tB);
 // The same for an enhancement factor at (tK, pPa), over water or ice.
 double EnhancementHalfWidth(reference::TEnhancement enhancement, bool overIce, double tK,
                             double pPa);
 double EnhancementUncertainty(reference::TEnhancement enhancement, bool overIce, double tK,
                               double pPa);
+
+// The quantities with the formulation's coupling k of the conversion set (see above), as the
+// budget and the Monte Carlo check evaluate ConversionModel.
+TConversionQuantities CoupledQuantities(const TConversionQuantities& quantities,
+                                        const TConversionUncertainties& uncertainties);
 
 // The budget's inputs for a conversion: estimates and standard uncertainties, in the order of
 // TConversionInput (every one present, those without uncertainty with U = 0).
@@ -81,7 +121,8 @@ std::vector<TUncertainInput> ConversionInputs(const TConversionQuantities& quant
                                               const TConversionUncertainties& uncertainties);
 
 // The result of the conversion at the inputs x (in the order of TConversionInput), in the unit
-// of To as the user reads it. Throws reference::TReferenceError; ORs warnings into `warnings`.
+// of To as the user reads it, the output side's deviation k·x_f + x_o (k: q.FormulationCoupling).
+// Throws reference::TReferenceError; ORs warnings into `warnings`.
 template <class T>
 T ConversionModel(const TConversionQuantities& q, std::span<const T> x, std::uint8_t& warnings);
 

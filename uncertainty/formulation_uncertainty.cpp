@@ -20,6 +20,9 @@ using reference::TFormulation;
 //               formulation made for supercooled water; for Murphy and Koop itself the difference
 //               from Goff and Gratch (1946), the other formulation whose stated range reaches
 //               there;
+//   deep supercooled −50 to −40 °C over water, the same differences there (they grow fast: 1.1e-2
+//               at −45 °C and 1.9e-2 at −49.9 °C for Hardy's), and below −50 °C, where no
+//               formulation but Murphy and Koop's is stated to hold;
 //   ice         −100 to 0.01 °C: the largest difference from the IAPWS 2011 sublimation pressure
 //               over the formulation's range within the band, but at least the difference between
 //               it and Murphy and Koop's ice formulation (1.03e-3).
@@ -28,41 +31,73 @@ using reference::TFormulation;
 struct THalfWidths {
   double Water;
   double Supercooled;
+  double DeepSupercooled;
   double Ice;
 };
 
 THalfWidths HalfWidths(TFormulation formulation) {
   switch (formulation) {
     case TFormulation::rfIapws:
-      return {2.5e-4, 7.1e-3, 1.1e-3};
+      return {2.5e-4, 7.1e-3, 2.1e-2, 1.1e-3};
     case TFormulation::rfHardy:
-      return {2.5e-4, 6.3e-3, 2.2e-3};
+      return {2.5e-4, 6.3e-3, 2.0e-2, 2.2e-3};
     case TFormulation::rfHylandWexler:
-      return {2.5e-4, 7.3e-3, 1.1e-3};
+      return {2.5e-4, 7.3e-3, 2.1e-2, 1.1e-3};
     case TFormulation::rfSonntag:
-      return {2.5e-4, 6.4e-3, 2.0e-3};
+      return {2.5e-4, 6.4e-3, 2.0e-2, 2.0e-3};
     case TFormulation::rfMurphyKoop:
-      return {2.5e-4, 2.1e-3, 1.1e-3};
+      return {2.5e-4, 1.2e-3, 6.2e-3, 1.1e-3};
     case TFormulation::rfGoffGratch:
-      return {1.1e-3, 2.1e-3, 1.2e-3};
+      return {1.1e-3, 1.1e-3, 6.2e-3, 1.2e-3};
     case TFormulation::rfMagnus:
-      return {3.2e-3, 5.8e-3, 2.0e-3};
+      return {3.2e-3, 5.8e-3, 1.1e-2, 2.0e-3};
   }
-  return {0, 0, 0};
+  return {0, 0, 0, 0};
 }
 
 const double kSqrt3 = std::sqrt(3.0);
 
+// −40 °C, K: the lower end of the supercooled band.
+constexpr double kSupercooledLowK = 233.15;
+
+// The correlation length of a formulation's deviation within one band, K: the formulations'
+// differences from the reference formulations change sign within a few tens of kelvins (Magnus's
+// over water from -3.1e-3 at 30 °C to +2.3e-3 at 60 °C), so that deviations 10 K apart are taken
+// as correlated by 1/e only.
+constexpr double kCorrelationLengthK = 10.0;
+
 }  // namespace
+
+TFormulationBand FormulationBand(bool overIce, double tK) {
+  if (overIce) return TFormulationBand::fbIce;
+  if (tK >= reference::kIcePointK) return TFormulationBand::fbWater;
+  return tK >= kSupercooledLowK ? TFormulationBand::fbSupercooled
+                                : TFormulationBand::fbDeepSupercooled;
+}
 
 double FormulationHalfWidth(TFormulation formulation, bool overIce, double tK) {
   const THalfWidths a = HalfWidths(formulation);
-  if (overIce) return a.Ice;
-  return tK < reference::kIcePointK ? a.Supercooled : a.Water;
+  switch (FormulationBand(overIce, tK)) {
+    case TFormulationBand::fbWater:
+      return a.Water;
+    case TFormulationBand::fbSupercooled:
+      return a.Supercooled;
+    case TFormulationBand::fbDeepSupercooled:
+      return a.DeepSupercooled;
+    case TFormulationBand::fbIce:
+      return a.Ice;
+  }
+  return a.Water;
 }
 
 double FormulationUncertainty(TFormulation formulation, bool overIce, double tK) {
   return FormulationHalfWidth(formulation, overIce, tK) / kSqrt3;
+}
+
+double FormulationCorrelation(bool overIceA, double tA, bool overIceB, double tB) {
+  const TFormulationBand band = FormulationBand(overIceA, tA);
+  if (band != FormulationBand(overIceB, tB)) return 0.0;
+  return std::exp(-std::fabs(tA - tB) / kCorrelationLengthK);
 }
 
 // The enhancement factor: a is the difference between the two published forms, Hardy's (after

@@ -29,11 +29,28 @@ void RunBlock(const TDrawModel& model, std::span<const TUncertainInput> inputs, 
                     static_cast<std::uint32_t>(wideBlock >> 32)};
   std::mt19937_64 generator(seq);
   std::normal_distribution<double> standard(0.0, 1.0);
+  // A rectangular distribution of mean 0 and standard deviation 1: half-width √3.
+  const double root3 = std::sqrt(3.0);
+  std::uniform_real_distribution<double> rectangular(-root3, root3);
   std::vector<double> x(inputs.size());
+  std::vector<double> z(inputs.size());  // the standardised draws
   for (double& value : values) {
     for (std::size_t i = 0; i < inputs.size(); ++i) {
-      x[i] = inputs[i].U > 0 ? inputs[i].Estimate + inputs[i].U * standard(generator)
-                             : inputs[i].Estimate;
+      const TUncertainInput& input = inputs[i];
+      if (!(input.U > 0)) {
+        z[i] = 0;
+        x[i] = input.Estimate;
+        continue;
+      }
+      z[i] = input.Distribution == TDistribution::tdRectangular ? rectangular(generator)
+                                                                : standard(generator);
+      double draw = z[i];
+      const std::size_t j = input.CorrelatedWith;
+      if (j < i && inputs[j].U > 0) {
+        const double r = input.Correlation;
+        draw = r * z[j] + std::sqrt(std::fmax(0.0, 1.0 - r * r)) * z[i];
+      }
+      x[i] = input.Estimate + input.U * draw;
     }
     try {
       const double y = model(std::span<const double>(x));
@@ -44,17 +61,47 @@ void RunBlock(const TDrawModel& model, std::span<const TUncertainInput> inputs, 
   }
 }
 
+// The mean and the sample standard deviation of values (at least one) in two passes (JCGM
+// 101:2008, 7.6), each taken relative to the largest magnitude, so that values near the largest
+// double give finite figures (their squares would overflow).
+struct TMoments {
+  double Mean;
+  double Sd;
+};
+TMoments Moments(std::span<const double> v) {
+  double scale = 0;
+  for (double x : v) scale = std::fmax(scale, std::fabs(x));
+  if (!(scale > 0)) return {0, 0};
+  double mean = 0;  // relative to scale
+  for (double x : v) mean += x / scale;
+  mean /= static_cast<double>(v.size());
+  if (v.size() < 2) return {mean * scale, 0};
+  double squares = 0;
+  for (double x : v) {
+    const double d = x / scale - mean;
+    squares += d * d;
+  }
+  return {mean * scale, std::sqrt(squares / static_cast<double>(v.size() - 1)) * scale};
+}
+
 // The sample standard deviation of a few values.
 double SampleDeviation(const std::vector<double>& v) {
-  double mean = 0;
-  for (double x : v) mean += x;
-  mean /= static_cast<double>(v.size());
-  double squares = 0;
-  for (double x : v) squares += (x - mean) * (x - mean);
-  return std::sqrt(squares / static_cast<double>(v.size() - 1));
+  return Moments(v).Sd;
 }
 
 }  // namespace
+
+std::string_view VerdictText(TMonteCarloVerdict verdict) {
+  switch (verdict) {
+    case TMonteCarloVerdict::mvAgrees:
+      return "agrees";
+    case TMonteCarloVerdict::mvDisagrees:
+      return "does not agree";
+    case TMonteCarloVerdict::mvCannotJudge:
+      return "cannot judge";
+  }
+  return "cannot judge";
+}
 
 double NormalCoverageFactor(double p) {
   return boost::math::quantile(boost::math::normal_distribution<double>(), (1.0 + p) / 2.0);
@@ -123,24 +170,23 @@ TMonteCarloResult RunMonteCarlo(const TDrawModel& model, std::span<const TUncert
   result.GumLow = budget.Value - k * budget.U;
   result.GumHigh = budget.Value + k * budget.U;
   result.Tolerance = NumericalTolerance(budget.U, options.SignificantDigits);
-  if (values.empty()) return result;
+  if (values.empty()) {
+    result.Verdict = TMonteCarloVerdict::mvDisagrees;  // every draw failed (Trials > 0)
+    return result;
+  }
 
-  // Mean and standard deviation in two passes, as JCGM 101:2008, 7.6.
-  double sum = 0;
-  for (double v : values) sum += v;
-  result.Mean = sum / static_cast<double>(values.size());
-  double squares = 0;
-  for (double v : values) squares += (v - result.Mean) * (v - result.Mean);
-  result.Sd = values.size() > 1 ? std::sqrt(squares / static_cast<double>(values.size() - 1)) : 0;
+  const TMoments moments = Moments(values);
+  result.Mean = moments.Mean;
+  result.Sd = moments.Sd;
 
   // The endpoints' own numerical standard deviation, from ten sub-runs of consecutive draws
-  // (JCGM 101:2008, 7.9.4): a run too short to resolve δ widens the tolerance rather than
-  // condemning the first-order result by chance.
+  // (JCGM 101:2008, 7.9.4): a run too short to resolve δ cannot judge the first-order result.
   double lowSpread = 0;
   double highSpread = 0;
   constexpr std::size_t kSubRuns = 10;
   const std::size_t part = values.size() / kSubRuns;
-  if (part >= 2) {
+  const bool subRuns = part >= 2;
+  if (subRuns) {
     std::vector<double> lows;
     std::vector<double> highs;
     for (std::size_t s = 0; s < kSubRuns; ++s) {
@@ -163,8 +209,25 @@ TMonteCarloResult RunMonteCarlo(const TDrawModel& model, std::span<const TUncert
   result.DHigh = std::fabs(result.GumHigh - result.High);
   result.LowSpread = lowSpread;
   result.HighSpread = highSpread;
-  result.Agrees = result.Failed == 0 && result.DLow <= result.Tolerance + 2 * lowSpread &&
-                  result.DHigh <= result.Tolerance + 2 * highSpread;
+  const double figures[] = {result.Mean,      result.Sd,         result.Low,      result.High,
+                            result.GumLow,    result.GumHigh,    result.DLow,     result.DHigh,
+                            result.LowSpread, result.HighSpread, result.Tolerance};
+  const bool finite = std::all_of(std::begin(figures), std::end(figures),
+                                  [](double v) { return std::isfinite(v); });
+  const double delta = result.Tolerance;
+  if (result.Failed > 0) {
+    // Draws without a value: the first-order result describes a distribution that the model
+    // does not have.
+    result.Verdict = TMonteCarloVerdict::mvDisagrees;
+  } else if (!finite || !(delta > 0) || !subRuns || !(2 * lowSpread <= delta) ||
+             !(2 * highSpread <= delta)) {
+    result.Verdict = TMonteCarloVerdict::mvCannotJudge;
+  } else {
+    result.Verdict = result.DLow <= delta && result.DHigh <= delta
+                         ? TMonteCarloVerdict::mvAgrees
+                         : TMonteCarloVerdict::mvDisagrees;
+  }
+  result.Agrees = result.Verdict == TMonteCarloVerdict::mvAgrees;
   return result;
 }
 

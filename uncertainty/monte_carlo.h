@@ -12,6 +12,7 @@
 #include <functional>
 #include <span>
 #include <stdexcept>
+#include <string_view>
 #include <vector>
 
 #include "uncertainty/budget.h"
@@ -36,6 +37,9 @@ class TMonteCarloStopped : public std::runtime_error {
   TMonteCarloStopped() : std::runtime_error("the Monte Carlo run was stopped") {}
 };
 
+// What the comparison of JCGM 101:2008, 8.2 finds (TMonteCarloResult).
+enum class TMonteCarloVerdict : std::uint8_t { mvAgrees, mvDisagrees, mvCannotJudge };
+
 struct TMonteCarloResult {
   std::size_t Trials = 0;  // draws made
   std::size_t Failed = 0;  // draws for which the model gave no value (they enter no figure)
@@ -44,10 +48,13 @@ struct TMonteCarloResult {
   double Low = 0;          // the shortest coverage interval for probability p: [Low, High]
   double High = 0;
   // The validation of the first-order result (JCGM 101:2008, 8.2): the endpoints of
-  // y ± k_p·u_c(y) (k_p for a normal distribution and probability p) against [Low, High]. They
-  // agree when no draw failed and each endpoint differs by at most the numerical tolerance
-  // δ = ½·10^l (u_c(y) = c·10^l with n_dig digits in c), widened by twice the endpoint's own
-  // numerical standard deviation (LowSpread, HighSpread, from ten sub-runs, 7.9.4).
+  // y ± k_p·u_c(y) (k_p for a normal distribution and probability p) against [Low, High]. The
+  // comparison can judge only when the run's own endpoints are known to the numerical tolerance
+  // δ = ½·10^l (u_c(y) = c·10^l with n_dig digits in c, 7.9.2), that is when twice each
+  // endpoint's numerical standard deviation (LowSpread, HighSpread, from ten sub-runs, 7.9.4) is
+  // at most δ, every figure is finite and no draw failed; then they agree when each endpoint
+  // differs by at most δ (8.2), else they do not. Too few trials, or figures beyond a double:
+  // the run cannot judge.
   double GumLow = 0;
   double GumHigh = 0;
   double Tolerance = 0;   // δ
@@ -55,15 +62,21 @@ struct TMonteCarloResult {
   double DHigh = 0;       // |GumHigh − High|
   double LowSpread = 0;   // the numerical standard deviation of Low
   double HighSpread = 0;  // and of High
-  bool Agrees = false;
+  TMonteCarloVerdict Verdict = TMonteCarloVerdict::mvCannotJudge;
+  bool Agrees = false;  // Verdict == mvAgrees
 };
+
+// The verdict as a report words it: "agrees", "does not agree", "cannot judge".
+std::string_view VerdictText(TMonteCarloVerdict verdict);
 
 // A model evaluated at one draw: the inputs in the order of the budget's inputs; it returns the
 // result or throws when it has none for that draw.
 using TDrawModel = std::function<double(std::span<const double>)>;
 
-// Draws every input with U > 0 from the normal distribution N(Estimate, U²) (the others stay at
-// their estimates), evaluates the model for each draw on options.Threads threads and compares
+// Draws every input with U > 0 from its distribution with mean Estimate and standard deviation U
+// (a Gaussian or a rectangular one, TUncertainInput::Distribution; an input correlated with an
+// earlier one as r·z_j + √(1 − r²)·z_i of their standardised draws; the others stay at their
+// estimates), evaluates the model for each draw on options.Threads threads and compares
 // the outcome with `budget`, the first-order result for the same inputs.
 TMonteCarloResult RunMonteCarlo(const TDrawModel& model, std::span<const TUncertainInput> inputs,
                                 const TBudget& budget, const TMonteCarloOptions& options);

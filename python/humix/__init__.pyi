@@ -29,6 +29,7 @@ class MonteCarlo:
     gum_high: float
     tolerance: float
     agrees: bool
+    verdict: str
 
 class Uncertainty:
     def __init__(self, value: Any, u: Any, expanded: Any, k: float,

@@ -20,14 +20,16 @@ class MonteCarlo:
     """The Monte Carlo check of a budget (JCGM 101:2008): trials and failed draws, the mean and
     standard deviation of the results, the shortest 95 % coverage interval [low, high], the
     first-order interval [gum_low, gum_high] it is compared with, the numerical tolerance of
-    the comparison, and whether the two agree."""
+    the comparison, whether the two agree, and the verdict: "agrees", "does not agree", or
+    "cannot judge" when the run is too short to know its interval's ends to the tolerance
+    (JCGM 101:2008, 7.9.4 and 8.2)."""
 
     def __init__(self, figures):
         for name, value in figures.items():
             setattr(self, name, value)
 
     def __repr__(self):
-        verdict = "agrees" if self.agrees else "does not agree"
+        verdict = self.verdict
         return (f"MonteCarlo(trials={self.trials}, mean={self.mean:.6g}, sd={self.sd:.3g}, "
                 f"interval=[{self.low:.6g}, {self.high:.6g}], {verdict})")
 

@@ -51,8 +51,9 @@ TEST_P(UncertainSingle, PrintsTheBudget) {
 }
 
 // The dew point of 50 % at 23 °C is 12.03 °C; its sensitivity to the humidity, 0.303 °C per %,
-// and to the temperature, 0.918, follow from the Magnus-like slope of e_s; the formulation's and
-// the enhancement factor's relative errors act alike at both temperatures and cancel.
+// and to the temperature, 0.918, follow from the Magnus-like slope of e_s; the formulation's
+// error at 23 °C and at the dew point 12 °C, 11 K apart, is correlated by
+// exp(-1.1) and counts in part; the enhancement factor's acts alike at both and cancels.
 INSTANTIATE_TEST_SUITE_P(
     Cases, UncertainSingle,
     testing::Values(
@@ -98,12 +99,14 @@ INSTANTIATE_TEST_SUITE_P(
             {"dew-point: 12.03 ± 0.30 °C (k = 2)\n", " %\n\nmass-ratio: 8.78 ± 0.18 g/kg (k = 2)"},
             {},
             {}},
-        TSingleCase{"MonteCarloAgrees",
+        // 20 000 draws know the interval's ends to about 0.01 °C, not to δ = 0.005 °C, the
+        // numerical tolerance of two digits of u_c (JCGM 101:2008, 7.9.4): no verdict either way.
+        TSingleCase{"MonteCarloCannotJudgeWithFewTrials",
                     Hygrometer({"--monte-carlo", "20000"}),
                     0,
                     {"Monte Carlo, 20000 trials: mean 12.03", "shortest 95 % interval [11.7",
-                     "first-order 95 % interval [11.72", ": agrees within"},
-                    {"does not agree"},
+                     "first-order 95 % interval [11.72", ": cannot judge to 0.005 °C"},
+                    {"does not agree", ": agrees"},
                     {}},
         // At 2 ± 1 µmol/mol the frost point is far from linear in the humidity.
         TSingleCase{"MonteCarloDisagreesAtTraceHumidity",
@@ -124,7 +127,8 @@ INSTANTIATE_TEST_SUITE_P(
         TSingleCase{"JsonWithMonteCarlo",
                     Hygrometer({"--format", "json", "--monte-carlo", "5000"}),
                     0,
-                    {"\"monte_carlo\": {\"trials\": 5000, \"failed\": 0", "\"agrees\": true}}\n"},
+                    {"\"monte_carlo\": {\"trials\": 5000, \"failed\": 0",
+                     "\"agrees\": false, \"verdict\": \"cannot judge\"}}\n"},
                     {},
                     {}},
         TSingleCase{"WarningOnStandardError",
@@ -226,7 +230,7 @@ INSTANTIATE_TEST_SUITE_P(
                   ReferenceBatch({"--to", "dew-point", "--u-value", "0.5", "--u-t-in", "0.05"}),
                   "value,t-in\n50,23\n-3,23\n",
                   "value,t-in,result,u,U,status\n"
-                  "50,23,12.0323,0.158443,0.316886,ok\n"
+                  "50,23,12.0323,0.158463,0.316926,ok\n"
                   "-3,23,,,,error(a negative humidity)\n",
                   0,
                   {}},
@@ -247,7 +251,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "value,t-in,model\n50,23,classic\n50,23,reference\n",
                   "value,t-in,model,result,u,U,status\n"
                   "50,23,classic,12.028,,,ok\n"
-                  "50,23,reference,12.0323,0.151643,0.303287,ok\n",
+                  "50,23,reference,12.0323,0.151665,0.303329,ok\n",
                   0,
                   {}},
         TBatchRow{"MonteCarloIsForASingleConversion",

@@ -27,8 +27,10 @@ def test_budget_object(to, k):
     assert set(obj) == {"value", "u", "U", "k", "budget"}
     assert obj["k"] == float(k)
     assert math.isclose(obj["U"], obj["k"] * obj["u"], rel_tol=1e-15)
+    # The formulation's output side evaluates a saturation pressure at the dew point only.
+    out_side = ["formula-out"] if to == "dew-point" else []
     assert [line["input"] for line in obj["budget"]] == ["value", "t-in", "formulation",
-                                                        "enhancement"]
+                                                        *out_side, "enhancement"]
     for line in obj["budget"]:
         assert set(line) == {"input", "u", "c", "contribution", "share"}
         assert math.isclose(line["contribution"], line["c"] * line["u"], rel_tol=1e-12)
@@ -45,7 +47,9 @@ def test_one_object_per_output_measure():
 def test_monte_carlo_beside_the_budget():
     (obj,) = convert("--to", "dew-point", "--monte-carlo", "20000", "--seed", "7")
     mc = obj["monte_carlo"]
-    assert set(mc) == {"trials", "failed", "mean", "sd", "low", "high", "agrees"}
-    assert mc["trials"] == 20000 and mc["failed"] == 0 and mc["agrees"] is True
+    assert set(mc) == {"trials", "failed", "mean", "sd", "low", "high", "agrees", "verdict"}
+    # 20 000 draws do not know the interval's ends to two digits of u (JCGM 101:2008, 7.9.4).
+    assert mc["trials"] == 20000 and mc["failed"] == 0 and mc["agrees"] is False
+    assert mc["verdict"] == "cannot judge"
     assert mc["low"] < mc["mean"] < mc["high"]
     assert math.isclose(mc["sd"], obj["u"], rel_tol=0.05)

@@ -76,10 +76,12 @@ TEST(BudgetJson, KeysAndShortestNumbers) {
   mc.Sd = 0.125;
   mc.Low = 9;
   mc.High = 9.5;
+  mc.Verdict = uncertainty::TMonteCarloVerdict::mvAgrees;
   mc.Agrees = true;
   const std::string json = BudgetJson(budget, mc);
   EXPECT_NE(json.find("\"monte_carlo\": {\"trials\": 1000, \"failed\": 0, \"mean\": 9.25, \"sd\": "
-                      "0.125, \"low\": 9, \"high\": 9.5, \"agrees\": true}"),
+                      "0.125, \"low\": 9, \"high\": 9.5, \"agrees\": true, \"verdict\": "
+                      "\"agrees\"}"),
             std::string::npos)
       << json;
 }
@@ -117,13 +119,19 @@ TEST(MonteCarloLines, SayTheVerdict) {
   mc.GumLow = 9.0846;
   mc.GumHigh = 9.4578;
   mc.Tolerance = 0.0005;
+  mc.Verdict = uncertainty::TMonteCarloVerdict::mvAgrees;
   mc.Agrees = true;
   const std::string text = FormatMonteCarlo(mc, "°C", '.');
   EXPECT_NE(text.find("100000 trials"), std::string::npos) << text;
   EXPECT_NE(text.find(": agrees"), std::string::npos) << text;
   EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 3) << text;
   EXPECT_TRUE(WithinEightyColumns(text));
+  // Too few trials to know the interval's ends to δ (JCGM 101:2008, 7.9.4).
+  mc.Verdict = uncertainty::TMonteCarloVerdict::mvCannotJudge;
   mc.Agrees = false;
+  const std::string unjudged = FormatMonteCarlo(mc, "°C", '.');
+  EXPECT_NE(unjudged.find(": cannot judge to 0.0005 °C"), std::string::npos) << unjudged;
+  mc.Verdict = uncertainty::TMonteCarloVerdict::mvDisagrees;
   mc.Failed = 3;
   const std::string failed = FormatMonteCarlo(mc, "°C", '.');
   EXPECT_NE(failed.find("3 without a result"), std::string::npos) << failed;

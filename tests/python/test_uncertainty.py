@@ -77,7 +77,7 @@ def test_array_budgets_equal_the_scalar_ones():
                                u_value=u_value, u_t_in=0.2)
     assert arrays.value.shape == arrays.u.shape == (2, 3)
     assert set(arrays.contribution) == {"value", "t-in", "t-out", "p-in", "p-out",
-                                        "formulation", "enhancement"}
+                                        "formulation", "formula-out", "enhancement"}
     for i in range(2):
         for j in range(3):
             one = humix.uncertainty(values[i, 0], "rh-water", "dew-point", t_in=t_in[j],
@@ -87,13 +87,16 @@ def test_array_budgets_equal_the_scalar_ones():
             assert arrays.contribution["p-in"][i, j] == 0
 
 
-def test_monte_carlo_agrees_and_repeats_with_its_seed():
+def test_monte_carlo_judges_and_repeats_with_its_seed():
+    # Two digits of u = 0.31 °C need the interval's ends to 0.005 °C, which 20 000 draws do not
+    # give (JCGM 101:2008, 7.9.4): the check cannot judge.
     arguments = dict(value=50, from_="rh-water", to="dew-point", u_value=1, u_t_in=0.1,
                      monte_carlo=20000)
     first = humix.uncertainty(**arguments, seed=7).monte_carlo
     again = humix.uncertainty(**arguments, seed=7, threads=1).monte_carlo
     other = humix.uncertainty(**arguments, seed=8).monte_carlo
-    assert first.trials == 20000 and first.failed == 0 and first.agrees
+    assert first.trials == 20000 and first.failed == 0 and not first.agrees
+    assert first.verdict == "cannot judge"
     assert (first.mean, first.low, first.high) == (again.mean, again.low, again.high)
     assert first.mean != other.mean
     assert humix.uncertainty(**{**arguments, "monte_carlo": None}).monte_carlo is None

@@ -78,12 +78,18 @@ class SensitivityCoefficients : public testing::TestWithParam<TMeasurePair> {};
 // (f(x + h) − f(x − h)) / 2h of the same model, to 1e-6 relative beyond the difference's own
 // rounding error.
 TEST_P(SensitivityCoefficients, MatchCentralDifferences) {
-  const TConversionQuantities q = ModerateConversion(GetParam().From, GetParam().To);
-  const TConversionUncertainties u = AllUncertain(q);
+  const TConversionQuantities stated = ModerateConversion(GetParam().From, GetParam().To);
+  const TConversionUncertainties u = AllUncertain(stated);
+  // The model as the budget evaluates it, the output side's deviation coupled to the input's.
+  const TConversionQuantities q = CoupledQuantities(stated, u);
   const TConversionBudget budget = ConversionBudget(q, u, 2.0);
   const std::vector<TUncertainInput> inputs = ConversionInputs(q, u);
-  ASSERT_EQ(budget.Budget.Lines.size(), kConversionInputCount);
-  for (std::size_t i = 0; i < kConversionInputCount; ++i) {
+  // Every input has a line but a side of the formulation's that evaluates no saturation pressure
+  // (it then has no uncertainty).
+  ASSERT_GE(budget.Budget.Lines.size(), kConversionInputCount - 2);
+  for (const TBudgetLine& line : budget.Budget.Lines) {
+    std::size_t i = 0;
+    while (kConversionInputNames[i] != line.Name) ++i;
     std::vector<double> x;
     for (const TUncertainInput& input : inputs) x.push_back(input.Estimate);
     const double h = 1e-5 * std::max(std::fabs(x[i]), 0.1);
@@ -93,7 +99,7 @@ TEST_P(SensitivityCoefficients, MatchCentralDifferences) {
     x[i] -= 2 * h;
     const double down = ConversionModel<double>(q, std::span<const double>(x), warnings);
     const double difference = (up - down) / (2 * h);
-    const double c = budget.Budget.Lines[i].C;
+    const double c = line.C;
     // The difference's own rounding error: a few units in the last place of y, divided by 2h.
     const double rounding = 64 * 2.2e-16 * std::fabs(budget.Budget.Value) / (2 * h);
     EXPECT_NEAR(c, difference, 1e-6 * std::fabs(difference) + rounding) << kConversionInputNames[i];
@@ -102,8 +108,9 @@ TEST_P(SensitivityCoefficients, MatchCentralDifferences) {
 
 // The one-pass gradient gives the coefficients that Boost's autodiff gives one input at a time.
 TEST_P(SensitivityCoefficients, EqualBoostAutodiffOneInputAtATime) {
-  const TConversionQuantities q = ModerateConversion(GetParam().From, GetParam().To);
-  const TConversionUncertainties u = AllUncertain(q);
+  const TConversionQuantities stated = ModerateConversion(GetParam().From, GetParam().To);
+  const TConversionUncertainties u = AllUncertain(stated);
+  const TConversionQuantities q = CoupledQuantities(stated, u);
   const TConversionBudget budget = ConversionBudget(q, u, 2.0);
   const std::vector<TUncertainInput> inputs = ConversionInputs(q, u);
   const TBudget boost = PropagateUncertainty(
@@ -143,8 +150,8 @@ TEST(ConversionBudget, ValueIsTheConversionsAndSharesAddUp) {
   double shares = 0;
   for (const TBudgetLine& line : budget.Budget.Lines) shares += line.Share;
   EXPECT_NEAR(shares, 1.0, 1e-12);
-  // value, t-in, formulation, enhancement.
-  ASSERT_EQ(budget.Budget.Lines.size(), 4u);
+  // value, t-in, formulation (at 20 °C), formula-out (at the dew point), enhancement.
+  ASSERT_EQ(budget.Budget.Lines.size(), 5u);
   EXPECT_GT(budget.Budget.Lines[0].Share, 0.9);  // the humidity dominates
   EXPECT_NEAR(budget.Budget.Expanded, 2 * budget.Budget.U, 1e-15);
 }
@@ -159,38 +166,66 @@ TEST(ConversionBudget, FormulationSwitchedOffLeavesOnlyTheStatedInputs) {
   EXPECT_EQ(budget.Budget.Lines[0].Name, "value");
 }
 
-// A formulation's error scales every saturation pressure alike (one deviation δ_s, fully
-// correlated between the two states): it cancels where the result compares two saturation
-// pressures, rh to rh (e_s(T_in)·(1+δ_s) / e_s(T_out)·(1+δ_s)) and rh to a dew point
-// (e_s(T_d)·(1+δ_s) = rh·e_s(T_in)·(1+δ_s)), and stays in a measure of the amount of water.
+// A formulation's error is taken where each side evaluates its saturation pressure, the two
+// sides correlated by FormulationCorrelation: it cancels where the result compares two
+// saturation pressures at one temperature (rh at 20 °C to rh at 20 °C), is counted in part
+// between two temperatures of one band (rh at 20 °C to rh at 25 °C, to a dew point of 9.3 °C),
+// fully between bands (1 % at 20 °C to a dew point of -38 °C over supercooled water), and stays
+// in a measure of the amount of water (ppmv = 10⁶·rh/100·e_s·(1+δ_in)·f/p: ∂y/∂δ_in = y).
 struct TFormulationCase {
   std::string Name;
+  double Rh;
+  double TOut;
   TMeasure To;
-  bool Cancels;  // else ∂y/∂δ_s = y, as for ppmv = 10⁶·rh/100·e_s·(1+δ_s)·f/p
+  double Correlation;  // of the two sides' deviations; -1: no output side
+  double DewPointC;    // where the output side's saturation pressure is, °C
 };
 
 class FormulationError : public testing::TestWithParam<TFormulationCase> {};
 
-TEST_P(FormulationError, ActsAtBothStatesAlike) {
+TEST_P(FormulationError, IsTakenWhereEachSaturationPressureIs) {
   const TFormulationCase& c = GetParam();
-  const TConversionQuantities q = ModerateConversion(TMeasure::rmRhWater, c.To);
+  TConversionQuantities q = ModerateConversion(TMeasure::rmRhWater, c.To);
+  q.Value = c.Rh;
+  q.TOut = c.TOut;
+  q.POut = q.PIn;
   const TConversionBudget budget = ConversionBudget(q, TConversionUncertainties{}, 2.0);
-  ASSERT_EQ(budget.Budget.Lines.size(), 2u);
+  const std::vector<TUncertainInput> inputs = ConversionInputs(q, TConversionUncertainties{});
   const TBudgetLine& formulation = budget.Budget.Lines[0];
   EXPECT_EQ(formulation.Name, "formulation");
-  EXPECT_GT(formulation.U, 0);
-  if (c.Cancels) {
-    EXPECT_NEAR(formulation.C, 0.0, 1e-9);
-  } else {
+  EXPECT_NEAR(formulation.U, FormulationUncertainty(q.Model.Formulation, false, 293.15), 1e-18);
+  if (c.Correlation < 0) {
+    ASSERT_EQ(budget.Budget.Lines.size(), 2u);  // formulation, enhancement
     EXPECT_NEAR(formulation.C, budget.Budget.Value, 1e-9 * budget.Budget.Value);
+    return;
   }
+  if (c.Correlation == 1.0) {
+    // One temperature: formula-out has no uncertainty left, and the formulation's coefficient,
+    // c_in + k·c_out with k = 1, cancels.
+    ASSERT_EQ(budget.Budget.Lines.size(), 2u);  // formulation, enhancement
+    EXPECT_NEAR(formulation.C, 0.0, 1e-9);
+    return;
+  }
+  ASSERT_EQ(budget.Budget.Lines.size(), 3u);  // formulation, formula-out, enhancement
+  const TBudgetLine& out = budget.Budget.Lines[1];
+  EXPECT_EQ(out.Name, "formula-out");
+  // The two sides' part of u_c², (c_in u_in)² + (c_out u_out)² + 2 r c_in u_in c_out u_out,
+  // carried by the two uncorrelated lines: formula-out has √(1 − r²)·u_out.
+  const double uOut = FormulationUncertainty(q.Model.Formulation, false, 273.15 + c.DewPointC);
+  EXPECT_NEAR(out.U, std::sqrt(1 - c.Correlation * c.Correlation) * uOut, 1e-3 * out.U);
+  EXPECT_NEAR(inputs[ciFormulationOut].U, out.U, 1e-18);
+  EXPECT_GT(std::fabs(formulation.Contribution) + std::fabs(out.Contribution), 0.0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Measures, FormulationError,
-    testing::Values(TFormulationCase{"RhToRh", TMeasure::rmRhWater, true},
-                    TFormulationCase{"RhToDewPoint", TMeasure::rmDewPoint, true},
-                    TFormulationCase{"RhToPpmv", TMeasure::rmPpmv, false}),
+    testing::Values(
+        TFormulationCase{"RhToRhAtOneTemperature", 50, 20, TMeasure::rmRhWater, 1.0, 20},
+        TFormulationCase{"RhToRhFiveKelvinApart", 50, 25, TMeasure::rmRhWater, std::exp(-0.5), 25},
+        TFormulationCase{"RhToDewPointInTheBand", 50, 20, TMeasure::rmDewPoint,
+                         std::exp(-(293.15 - 282.43) / 10), 9.28},
+        TFormulationCase{"RhToSupercooledDewPoint", 1, 20, TMeasure::rmDewPoint, 0.0, -38},
+        TFormulationCase{"RhToPpmv", 50, 20, TMeasure::rmPpmv, -1, 0}),
     [](const testing::TestParamInfo<TFormulationCase>& info) { return info.param.Name; });
 
 TEST(ConversionBudget, NoResultAtTheEstimatesThrows) {
@@ -225,12 +260,17 @@ TEST_P(MonteCarloVerdict, SaysWhereTheFirstOrderResultHolds) {
   u.TIn = c.UT;
   const TConversionBudget budget = ConversionBudget(q, u, 2.0);
   TMonteCarloOptions options;
+  // One meaningful digit of u_c (JCGM 101:2008, 7.9.2): 200 000 draws know the interval's ends to
+  // that tolerance (7.9.4), without which the comparison cannot judge; two digits need millions.
   options.Trials = 200000;
+  options.SignificantDigits = 1;
   const TMonteCarloResult mc = ConversionMonteCarlo(q, u, budget.Budget, options);
   EXPECT_EQ(mc.Agrees, c.Agrees) << "y " << budget.Budget.Value << " u " << budget.Budget.U
                                  << " mean " << mc.Mean << " sd " << mc.Sd << " [" << mc.Low << ", "
                                  << mc.High << "] gum [" << mc.GumLow << ", " << mc.GumHigh
-                                 << "] tolerance " << mc.Tolerance << " failed " << mc.Failed;
+                                 << "] tolerance " << mc.Tolerance << " failed " << mc.Failed
+                                 << " spreads " << mc.LowSpread << " " << mc.HighSpread << " "
+                                 << VerdictText(mc.Verdict);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -122,6 +122,8 @@ std::vector<double> EveryMeasureUncertainty(const TReferenceInput& input,
     q.To = static_cast<ref::TMeasure>(i);
     // The standard uncertainty of each input; t-out and p-out are t-in and p-in themselves.
     const std::vector<unc::TUncertainInput> inputs = unc::ConversionInputs(q, u);
+    // The output side's formulation deviation coupled to the input side's, as the budget has it.
+    const unc::TConversionQuantities coupled = unc::CoupledQuantities(q, u);
     std::array<unc::TConversionGradient, unc::kConversionInputCount> x;
     for (std::size_t k = 0; k < x.size(); ++k) {
       x[k] = unc::TConversionGradient::Variable(inputs[k].Estimate, k);
@@ -131,7 +133,7 @@ std::vector<double> EveryMeasureUncertainty(const TReferenceInput& input,
     try {
       std::uint8_t warnings = 0;
       const unc::TConversionGradient y = unc::ConversionModel<unc::TConversionGradient>(
-          q, std::span<const unc::TConversionGradient>(x.data(), x.size()), warnings);
+          coupled, std::span<const unc::TConversionGradient>(x.data(), x.size()), warnings);
       // t-out and p-out carry no uncertainty of their own: their partials are t-in's and p-in's.
       const unc::TBudget budget = unc::CombineBudget(
           y.Value(), [&y](std::size_t k) { return y.Partial(k); }, inputs,
