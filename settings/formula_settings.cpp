@@ -6,11 +6,11 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <charconv>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
 
+#include "settings/file_rewrite.h"
 #include "settings/settings_integer.h"
 
 namespace humix::settings {
@@ -20,9 +20,6 @@ namespace {
 // Bytes taken from the file per read: enough for any sensible file in one read, small enough
 // that a file of nothing but blanks is scanned without being held in memory.
 constexpr std::size_t kReadChunkSize = 4096;
-
-// Permission bits of a newly created file, before the process's umask: rw for everyone.
-constexpr mode_t kNewFileMode = 0666;
 
 // A file descriptor closed when it goes out of scope.
 class TFileHandle {
@@ -91,37 +88,11 @@ calc::TFormulaChoice ChoiceFromInteger(const std::optional<TSettingsInteger>& re
   return lowByte == calc::kFormulaWmo ? calc::kFormulaWmo : calc::kFormulaGoffGratch;
 }
 
-// Writes the choice as decimal digits and CR LF over the start of the file (creating it when
-// there is none), and only then cuts the file to their length. Whenever the save stops (a full
-// disk, a crash), the file holds the old choice or the new one: the new digits stand over the
-// old text, never an empty file between the two. Nothing is renamed: the file stays the one it
-// was, with its owner, permissions and links. Failures are ignored: a file that cannot be
-// opened for writing keeps whatever it held, and a write that fails part-way leaves the file
-// uncut.
+// Writes the choice as decimal digits and CR LF over the start of the file, then cuts the file
+// to their length (RewriteInPlace): the file holds the old choice or the new one whenever the
+// save stops, and stays the file it was.
 void WriteSettingsFile(calc::TFormulaChoice formula) {
-  // O_NONBLOCK: a named pipe of that name without a reader fails at once instead of waiting.
-  TFileHandle file(::open(kSettingsFileName, O_WRONLY | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC,
-                          kNewFileMode));
-  // Only a regular file receives the choice; a pipe or a device of that name is left alone.
-  if (!file.IsOpen() || !IsRegularFile(file.Get())) return;
-  char text[8];  // up to three digits of the byte, then CR LF
-  char* end = std::to_chars(text, text + 3, static_cast<unsigned>(formula)).ptr;
-  *end++ = '\r';
-  *end++ = '\n';
-  const auto length = static_cast<std::size_t>(end - text);
-  std::size_t written = 0;
-  while (written < length) {
-    const ssize_t count =
-        ::pwrite(file.Get(), text + written, length - written, static_cast<off_t>(written));
-    if (count < 0) {
-      if (errno == EINTR) continue;
-      return;
-    }
-    written += static_cast<std::size_t>(count);
-  }
-  // Should the cut fail, the new digits and their line end still come first: the old text after
-  // them is never read.
-  if (::ftruncate(file.Get(), static_cast<off_t>(length)) != 0) return;
+  RewriteInPlace(kSettingsFileName, SettingsBytes(formula));
 }
 
 }  // namespace
