@@ -17,6 +17,7 @@
 #include "ui/panel_paint_handlers.h"
 #include "ui/result_copy.h"
 #include "ui/selection_rules.h"
+#include "ui/view_switch.h"
 #include "ui/web_link.h"
 #include "ui/window_font.h"
 
@@ -284,6 +285,7 @@ void CreateMainWindow() {
   CreateControls(*record);
   SetAccessibleTexts(*record);
   AttachHandlers(*record);
+  AttachViewActions(*record);
 
   record->Form->CenterOnScreen();
   InitMainWindow(*record);

@@ -1,6 +1,9 @@
 // Writes the window, as it stands after start-up, to a PNG file.
 // Usage: humix_screenshot OUT.png [INPUT_MEASURE [OUTPUT_MEASURE]]
-// The measures, 0 to 8, are chosen after start-up as a user would choose them. It runs in a fresh
+//        humix_screenshot OUT.png --reference
+// The measures, 0 to 8, are chosen after start-up as a user would choose them. With --reference
+// the picture is of the reference view at its defaults (its choices from a fresh configuration
+// folder), as Ctrl+Tab shows it. It runs in a fresh
 // temporary directory, so that no settings file changes the picture (Goff-Gratch is checked).
 // The language follows the locale as in the program; the screen's scale, the platform's (for
 // instance offscreen:configfile=FILE with a screen's logicalDpi), rounded as in the program.
@@ -16,6 +19,7 @@
 #include "ui/program.h"
 #include "ui/selection_rules.h"
 #include "ui/translation.h"
+#include "ui/view_switch.h"
 
 int main(int argc, char* argv[]) {
   humix::ui::PrepareScreenScaling();  // as the program does
@@ -31,12 +35,14 @@ int main(int argc, char* argv[]) {
     std::fprintf(stderr, "humix_screenshot: no temporary directory\n");
     return 1;
   }
+  qputenv("XDG_CONFIG_HOME", dir.filePath(QStringLiteral("config")).toLocal8Bit());
+  const bool reference = args.size() > 2 && args[2] == QLatin1String("--reference");
 
   humix::res::InitResources();
   humix::ui::UseLanguage(humix::ui::InterfaceLanguage());
   humix::ui::CreateMainWindow();
   humix::ui::TMainWindow& window = *humix::ui::MainWindow;
-  if (args.size() > 2) {
+  if (args.size() > 2 && !reference) {
     window.InputMeasureList->SelectIndex(args[2].toInt());
     humix::ui::InputMeasureChange(window);
   }
@@ -45,13 +51,18 @@ int main(int argc, char* argv[]) {
     humix::ui::OutputMeasureChange(window);
   }
   window.Form->show();
+  QWidget* shown = window.Form;
+  if (reference) {
+    humix::ui::ShowReferenceView(window);
+    shown = humix::ui::ReferenceView(window);
+  }
   QApplication::processEvents();
   // The picture shows the window itself, no control with the keyboard focus.
   if (QWidget* focused = QApplication::focusWidget()) {
     focused->clearFocus();
   }
   QApplication::processEvents();
-  const bool saved = window.Form->grab().save(out, "PNG");
+  const bool saved = shown->grab().save(out, "PNG");
   delete window.Form;
   if (!saved) {
     std::fprintf(stderr, "humix_screenshot: cannot write %s\n", qPrintable(out));

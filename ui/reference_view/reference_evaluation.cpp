@@ -1,0 +1,255 @@
+#include "ui/reference_view/reference_evaluation.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <string_view>
+
+#include "cli/conversion.h"
+#include "cli/reference_conversion.h"
+#include "cli/uncertain_conversion.h"
+#include "reference/names.h"
+#include "web/src/reference_calculator.h"
+
+namespace humix::ui {
+
+namespace {
+
+namespace ref = humix::reference;
+using TField = cli::TField;
+using enum TReferenceField;
+
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+// The probe of a state on its own: a humidity that every state short of the model's limits
+// converts (50 % over water), at the page's default temperature and pressure.
+constexpr double kProbeRhPercent = 50;
+constexpr double kProbeTemperatureK = 293.15;
+constexpr double kProbePressurePa = 101325;
+
+// The converter's field that each of the view's fields fills (the uncertainties and the coverage
+// factor have options of their own, read apart).
+constexpr std::array<std::optional<TField>, kReferenceFieldCount> kConverterFields = {
+    TField::From,    TField::Value,   TField::TIn,         TField::TUnit, TField::PIn,
+    TField::PInUnit, TField::Formula, TField::Enhancement, TField::Gas,   TField::Bulb,
+    std::nullopt,    std::nullopt,    std::nullopt,        std::nullopt,
+};
+
+// A number typed with "," as the decimal separator, as the converter reads it: with ".".
+std::string WithPoint(std::string text) {
+  std::replace(text.begin(), text.end(), ',', '.');
+  return text;
+}
+
+// The view's field that the converter's field was filled from.
+TReferenceField ViewField(TField field) {
+  if (field == TField::TOut) return rfTemperature;
+  if (field == TField::POut) return rfPressure;
+  if (field == TField::POutUnit || field == TField::PvUnit) return rfPressureUnit;
+  for (std::size_t i = 0; i < kReferenceFieldCount; ++i) {
+    if (kConverterFields[i] == field) return static_cast<TReferenceField>(i);
+  }
+  return rfValue;
+}
+
+// The message without the option's name in front ("--u-value: "): the mark stands at its field.
+std::string WithoutOptionName(const std::string& message) {
+  if (message.starts_with("--")) {
+    const std::size_t colon = message.find(": ");
+    if (colon != std::string::npos) return message.substr(colon + 2);
+  }
+  return message;
+}
+
+web::TReferenceInput WebInput(const cli::TReferenceRequest& request, const TReferenceInput& in,
+                              double valueSi, double temperatureK, double pressurePa) {
+  web::TReferenceInput input;
+  input.Measure = std::string(ref::MeasureName(request.From));
+  input.Value = valueSi;
+  input.TemperatureK = temperatureK;
+  input.PressurePa = pressurePa;
+  input.Formulation = std::string(ref::FormulationName(request.Model.Formulation));
+  input.Enhancement = std::string(ref::EnhancementName(request.Model.Enhancement));
+  input.Gas = in[rfGas];
+  input.Bulb = std::string(ref::BulbName(request.Model.Bulb));
+  return input;
+}
+
+// True when the model converts the probe humidity at this temperature and pressure.
+bool StateConverts(const cli::TReferenceRequest& request, const TReferenceInput& in,
+                   double temperatureK, double pressurePa) {
+  web::TReferenceInput probe = WebInput(request, in, kProbeRhPercent, temperatureK, pressurePa);
+  probe.Measure = std::string(ref::MeasureName(ref::TMeasure::rmRhWater));
+  const std::vector<web::TMeasureValue> rows = web::EveryMeasure(probe);
+  return std::any_of(rows.begin(), rows.end(), [](const web::TMeasureValue& r) { return r.Ok; });
+}
+
+// The field to blame when the model refuses the input for every measure.
+TReferenceField RefusedField(const cli::TReferenceRequest& request, const TReferenceInput& in) {
+  if (!StateConverts(request, in, kProbeTemperatureK, request.In.PressurePa)) return rfPressure;
+  if (!StateConverts(request, in, request.In.TemperatureK, kProbePressurePa)) return rfTemperature;
+  return rfValue;
+}
+
+// A value in the model's SI unit of the measure in the unit the view shows it in, and a
+// difference (an uncertainty) likewise.
+double Shown(ref::TMeasure measure, double si, const cli::TReferenceRequest& request) {
+  if (ref::IsTemperatureMeasure(measure)) return ref::FromKelvin(si, request.TemperatureUnit);
+  if (measure == ref::TMeasure::rmPartialPressure) return ref::FromPascals(si, request.PInUnit);
+  return si;
+}
+
+double KelvinPerDegree(ref::TTemperatureUnit unit) {
+  return unit == ref::TTemperatureUnit::tuFahrenheit ? 5.0 / 9.0 : 1.0;
+}
+
+double ShownDifference(ref::TMeasure measure, double si, const cli::TReferenceRequest& request) {
+  if (ref::IsTemperatureMeasure(measure)) return si / KelvinPerDegree(request.TemperatureUnit);
+  if (measure == ref::TMeasure::rmPartialPressure) return si / request.PInUnit.Pascals;
+  return si;
+}
+
+double SiDifference(ref::TMeasure measure, double shown, const cli::TReferenceRequest& request) {
+  if (ref::IsTemperatureMeasure(measure)) return shown * KelvinPerDegree(request.TemperatureUnit);
+  if (measure == ref::TMeasure::rmPartialPressure) return shown * request.PInUnit.Pascals;
+  return shown;
+}
+
+}  // namespace
+
+TReferenceInput DefaultReferenceInput() {
+  TReferenceInput input;
+  input[rfMeasure] = "rh-water";
+  input[rfValue] = "50";
+  input[rfTemperature] = "20";
+  input[rfTemperatureUnit] = "c";
+  input[rfPressure] = "1013.25";
+  input[rfPressureUnit] = "hPa";
+  input[rfFormulation] = "hardy";
+  input[rfEnhancement] = "hardy";
+  input[rfGas] = "air";
+  input[rfBulb] = "auto";
+  input[rfUValue] = "0";
+  input[rfUTemperature] = "0";
+  input[rfUPressure] = "0";
+  input[rfCoverageFactor] = "2";
+  return input;
+}
+
+TReferenceEvaluation EvaluateReference(const TReferenceInput& in) {
+  TReferenceEvaluation out;
+  // The fields as the converter's options for the same conversion; the output state is the
+  // input's.
+  const std::string value = WithPoint(in[rfValue]);
+  const std::string temperature = WithPoint(in[rfTemperature]);
+  const std::string pressure = WithPoint(in[rfPressure]);
+  cli::TFieldTexts texts{};
+  const auto set = [&texts](TField field, std::string_view text) {
+    texts[static_cast<std::size_t>(field)] = text;
+  };
+  set(TField::From, in[rfMeasure]);
+  set(TField::Value, value);
+  set(TField::To, in[rfMeasure]);
+  set(TField::TIn, temperature);
+  set(TField::TOut, temperature);
+  set(TField::PIn, pressure);
+  set(TField::PInUnit, in[rfPressureUnit]);
+  set(TField::POut, pressure);
+  set(TField::POutUnit, in[rfPressureUnit]);
+  set(TField::Formula, in[rfFormulation]);
+  set(TField::Model, "reference");
+  set(TField::Enhancement, in[rfEnhancement]);
+  set(TField::Gas, in[rfGas]);
+  set(TField::TUnit, in[rfTemperatureUnit]);
+  set(TField::PvUnit, in[rfPressureUnit]);
+  set(TField::Bulb, in[rfBulb]);
+  set(TField::Digits, "6");
+  std::vector<cli::TFieldError> errors;
+  const std::optional<cli::TReferenceRequest> request = cli::ReadReferenceFields(texts, errors);
+  for (const cli::TFieldError& error : errors) {
+    const TReferenceField field = ViewField(error.Field);
+    const bool known = std::any_of(out.Problems.begin(), out.Problems.end(),
+                                   [field](const TFieldProblem& p) { return p.Field == field; });
+    if (!known) out.Problems.push_back({field, error.Message});
+  }
+
+  cli::TUncertaintyOptions options;
+  const std::array<std::pair<cli::TUncertaintyField, TReferenceField>, 3> uncertainFields = {
+      {{cli::ufValue, rfUValue}, {cli::ufTIn, rfUTemperature}, {cli::ufPIn, rfUPressure}}};
+  for (const auto& [option, field] : uncertainFields) {
+    // An empty field states no uncertainty, as the converter without the option.
+    options.Texts[option] = in[field].empty() ? std::string("0") : WithPoint(in[field]);
+    std::vector<std::string> messages;
+    cli::TUncertaintyOptions alone;
+    alone.Texts[option] = options.Texts[option];
+    if (!cli::ReadUncertainties(alone, messages)) {
+      out.Problems.push_back({field, WithoutOptionName(messages.front())});
+    }
+  }
+  options.Formulation = in.FormulationUncertainty;
+  double k = 0;
+  if (!cli::ReadReferenceNumber(WithPoint(in[rfCoverageFactor]), k) || !(k > 0)) {
+    // The converter's words for --coverage-factor.
+    out.Problems.push_back({rfCoverageFactor, "the factor is not a number above 0"});
+  }
+  if (!out.Problems.empty() || !request) return out;
+
+  std::vector<std::string> unused;
+  const uncertainty::TConversionUncertainties u = *cli::ReadUncertainties(options, unused);
+  out.TemperatureUnit = request->TemperatureUnit;
+  out.PressureUnit = request->PInUnit;
+  out.CoverageFactor = k;
+
+  const web::TReferenceInput input =
+      WebInput(*request, in, request->ValueSi, request->In.TemperatureK, request->In.PressurePa);
+  const std::vector<web::TMeasureValue> values = web::EveryMeasure(input);
+  if (std::none_of(values.begin(), values.end(),
+                   [](const web::TMeasureValue& r) { return r.Ok; })) {
+    out.Problems.push_back({RefusedField(*request, in), values.front().Error});
+    return out;
+  }
+  web::TReferenceUncertainties webU;
+  webU.Value = SiDifference(request->From, u.Value, *request);
+  webU.TemperatureK = u.TIn * KelvinPerDegree(request->TemperatureUnit);
+  webU.PressurePa = u.PIn * request->PInUnit.Pascals;
+  webU.Formulation = u.Formulation;
+  webU.CoverageFactor = k;
+  const std::vector<double> expanded = web::EveryMeasureUncertainty(input, webU);
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    const web::TMeasureValue& v = values[i];
+    TMeasureRow row;
+    row.Measure = static_cast<ref::TMeasure>(i);
+    row.Ok = v.Ok;
+    row.Value = v.Ok ? Shown(row.Measure, v.Value, *request) : 0;
+    row.Expanded = v.Ok && std::isfinite(expanded[i])
+                       ? ShownDifference(row.Measure, expanded[i], *request)
+                       : kNaN;
+    row.Warnings = static_cast<std::uint8_t>(v.Warnings);
+    row.Error = v.Error;
+    out.Rows.push_back(std::move(row));
+  }
+
+  const web::TPsychrometricChart chart = web::PsychrometricChart(input, kChartPointsPerCurve);
+  if (!chart.Ok) {
+    out.ChartError = chart.Error;
+    return out;
+  }
+  TChartData data;
+  data.LowK = chart.LowK;
+  data.HighK = chart.HighK;
+  data.TemperaturesK = chart.TemperaturesK;
+  const std::size_t n = chart.TemperaturesK.size();
+  for (std::size_t c = 0; c * n < chart.MassRatioCurves.size(); ++c) {
+    data.Curves.emplace_back(
+        chart.MassRatioCurves.begin() + static_cast<std::ptrdiff_t>(c * n),
+        chart.MassRatioCurves.begin() + static_cast<std::ptrdiff_t>((c + 1) * n));
+  }
+  data.StateK = chart.StateK;
+  data.StateMassRatio = chart.StateMassRatio;
+  data.DewPointK = chart.DewPointK;
+  data.WetBulbK = chart.WetBulbK;
+  data.WetBulbMassRatio = chart.WetBulbMassRatio;
+  out.Chart = std::move(data);
+  return out;
+}
+
+}  // namespace humix::ui
