@@ -33,6 +33,36 @@
     };
   }
 
+  // At a width narrower than the window, the window view is scaled down to fit (CSS uses
+  // --window-scale under its phone rule); its height follows, so that nothing overlaps.
+  // Run whenever the width changes and whenever the window view is shown (hidden, it has no
+  // height to measure).
+  const kWindowWidth = 551; // px, the window's client area
+  const kBodyPadding = 16; // px, both sides
+  function fitWindowView() {
+    const view = document.getElementById("WindowView");
+    if (view.hidden) return;
+    const room = document.documentElement.clientWidth - kBodyPadding;
+    const scale = Math.min(1, room / kWindowWidth);
+    view.style.setProperty("--window-scale", String(scale));
+    view.style.removeProperty("--window-height");
+    view.style.setProperty("--window-height", `${view.scrollHeight}px`);
+  }
+
+  // Served over HTTP, the site is an installable app that works offline: its manifest and its
+  // service worker, which keeps the site's files. Opened as a file, neither applies.
+  function offerApp() {
+    if (!/^https?:$/.test(location.protocol)) return;
+    const manifest = document.createElement("link");
+    manifest.rel = "manifest";
+    manifest.href = "manifest.webmanifest";
+    document.head.append(manifest);
+    if ("serviceWorker" in navigator) {
+      navigator.serviceWorker.register("service_worker.js").catch((error) =>
+        console.warn(`No offline copy: ${error}`));
+    }
+  }
+
   function showView(name) {
     const reference = name === "#reference";
     document.getElementById("WindowView").hidden = reference;
@@ -43,6 +73,7 @@
     } else {
       document.getElementById("ReferenceViewLink").removeAttribute("aria-current");
       document.getElementById("WindowViewLink").setAttribute("aria-current", "page");
+      fitWindowView();
     }
   }
 
@@ -66,6 +97,8 @@
     };
     showView(location.hash);
     window.addEventListener("hashchange", () => showView(location.hash));
+    window.addEventListener("resize", fitWindowView);
+    offerApp();
     // The first result is on the page: the browser tests wait for it, and the time it took since
     // the navigation began is kept for the load-time measurement.
     document.body.dataset.firstResultMs = performance.now().toFixed(1);
@@ -77,5 +110,5 @@
     document.body.dataset.ready = "failed";
   });
 
-  Object.assign(Humix, { pageLanguage, localeDecimalSeparator });
+  Object.assign(Humix, { pageLanguage, localeDecimalSeparator, fitWindowView });
 })();

@@ -15,6 +15,14 @@
   const kUncertaintyDigits = 2; // digits shown of an uncertainty (GUM, JCGM 100:2008, 7.2.6)
   const kWarningOutsideValidity = 1;
   const kWarningSupersaturated = 2;
+  // The marks of the warnings beside a value, as in the desktop window's reference view; the
+  // legend under the table says what each means.
+  const kOutsideValidityMark = "*";
+  const kSupersaturatedMark = "!";
+  // The number fields, each with the mark under it that names why it does not read.
+  const kNumberFields = ["RefValue", "RefTemperature", "RefPressure", "RefUValue",
+    "RefUTemperature", "RefUPressure", "RefCoverageFactor"];
+  const kUncertaintyFields = new Set(["RefUValue", "RefUTemperature", "RefUPressure"]);
   const kDefaults = {
     RefMeasure: "rh-water", RefPressureUnit: "hPa", RefFormulation: "hardy",
     RefEnhancement: "hardy", RefGas: "air", RefBulb: "auto",
@@ -76,6 +84,8 @@
       for (const id of ["RefValue", "RefTemperature", "RefPressure"]) {
         this.c[id].value = this.c[id].value.replace(".", this.separator);
       }
+      this.c.RefLegend.textContent = `${kOutsideValidityMark} ${this.texts.outsideValidity}` +
+        `; ${kSupersaturatedMark} ${this.texts.supersaturated}`;
     }
 
     fillLists() {
@@ -90,10 +100,15 @@
       };
       fill(this.c.RefMeasure, ch.measures.map((m) => [m.name, this.measureText(m.name)]));
       fill(this.c.RefPressureUnit, ch.pressureUnits.map((u) => [u.name, u.name]));
-      fill(this.c.RefFormulation, ch.formulations.map((f) => [f.name, f.name, `${f.source}; ${f.range}`]));
-      fill(this.c.RefEnhancement, ch.enhancements.map((e) => [e.name, e.name, e.source]));
-      fill(this.c.RefGas, ch.gases.map((g) => [g.name, `${g.name} (${g.formula})`]));
-      fill(this.c.RefBulb, ch.bulbs.map((b) => [b, b]));
+      // Readable names ("Hardy (1998)"), the converter's id where the texts have none.
+      const t = this.texts;
+      fill(this.c.RefFormulation, ch.formulations.map((f) =>
+        [f.name, t.formulationNames?.[f.name] ?? f.name, `${f.source}; ${f.range}`]));
+      fill(this.c.RefEnhancement, ch.enhancements.map((e) =>
+        [e.name, t.enhancementNames?.[e.name] ?? e.name, e.source]));
+      fill(this.c.RefGas, ch.gases.map((g) =>
+        [g.name, t.gasNames?.[g.name] ?? `${g.name} (${g.formula})`]));
+      fill(this.c.RefBulb, ch.bulbs.map((b) => [b, t.bulbNames?.[b] ?? b]));
     }
 
     measureText(name) {
@@ -120,11 +135,37 @@
       return u;
     }
 
+    // Why the number field does not read (the converter's words), or "" when it reads.
+    fieldProblem(id) {
+      const typed = this.c[id].value;
+      const number = parseNumber(typed);
+      const t = this.texts;
+      if (kUncertaintyFields.has(id)) {
+        return Number.isFinite(number) && number >= 0 ? "" : t.notAnUncertainty.replace("{text}", typed);
+      }
+      if (id === "RefCoverageFactor") return number > 0 ? "" : t.notACoverageFactor;
+      return Number.isFinite(number) ? "" : t.notANumber.replace("{text}", typed);
+    }
+
+    // Marks every number field that does not read, at the field; true when all read.
+    markFields() {
+      let all = true;
+      for (const id of kNumberFields) {
+        const problem = this.fieldProblem(id);
+        this.c[`${id}Mark`].textContent = problem;
+        if (problem) this.c[id].setAttribute("aria-invalid", "true");
+        else this.c[id].removeAttribute("aria-invalid");
+        all &&= problem === "";
+      }
+      return all;
+    }
+
     // The standard uncertainties in the model's units, or null while a field does not read.
     uncertainties(measure) {
       const [value, temperature, pressure, k] = ["RefUValue", "RefUTemperature", "RefUPressure",
         "RefCoverageFactor"].map((id) => parseNumber(this.c[id].value));
       if (![value, temperature, pressure, k].every(Number.isFinite)) return null;
+      if (value < 0 || temperature < 0 || pressure < 0 || !(k > 0)) return null;
       let modelValue = value;
       if (kTemperatureMeasures.has(measure)) modelValue = value * this.kelvinPerDegree();
       if (measure === kPressureMeasure) modelValue = value * this.pascalsPerUnit();
@@ -165,7 +206,8 @@
     }
 
     update() {
-      const input = this.input();
+      const reads = this.markFields();
+      const input = reads ? this.input() : null;
       const body = this.c.RefTable.tBodies[0];
       if (input === null) {
         body.replaceChildren();
@@ -201,12 +243,19 @@
           value.className = "value";
           unit.textContent = shownUnit;
           const notes = [];
-          if (row.warnings & kWarningOutsideValidity) notes.push(this.texts.outsideValidity);
-          if (row.warnings & kWarningSupersaturated) notes.push(this.texts.supersaturated);
+          let marks = "";
+          if (row.warnings & kWarningOutsideValidity) {
+            notes.push(this.texts.outsideValidity);
+            marks += kOutsideValidityMark;
+          }
+          if (row.warnings & kWarningSupersaturated) {
+            notes.push(this.texts.supersaturated);
+            marks += kSupersaturatedMark;
+          }
           if (notes.length) {
             value.classList.add("warning");
             value.title = notes.join("; ");
-            value.textContent += " *";
+            value.textContent += " " + marks;
           }
         } else {
           value.textContent = row.error;

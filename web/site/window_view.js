@@ -32,6 +32,11 @@
     { temperature: "show", pressure: "show" }, // wet-bulb temperature
   ];
 
+  // The page's two view links, Tab stops before the window's controls.
+  const kViewLinks = ["WindowViewLink", "ReferenceViewLink"];
+  // How long the note that the result was copied stays, ms.
+  const kCopiedNoteMs = 2000;
+
   // The controls that take the focus, in the window's creation order (its Tab order).
   const kTabOrder = [
     "InputMeasureList", "InputTempEdit", "InputPressureEdit", "InputPressureUnitList",
@@ -309,16 +314,28 @@
       storageSet(kSettingsKey, this.module.storedFormulaChoice(formula));
     }
 
+    // Copies the result and says so beside the window for a moment (a status that a screen
+    // reader announces); a browser that refuses the clipboard leaves the result selected.
     copyResult() {
       const edit = this.c.ResultEdit;
       edit.select();
-      if (navigator.clipboard) navigator.clipboard.writeText(edit.value).catch(() => {});
+      if (!navigator.clipboard) return;
+      const text = edit.value;
+      navigator.clipboard.writeText(text).then(() => {
+        document.getElementById("CopyStatus").textContent = this.texts.copied.replace("{text}", text);
+        clearTimeout(this.copiedTimer);
+        this.copiedTimer = setTimeout(() => {
+          document.getElementById("CopyStatus").textContent = "";
+        }, kCopiedNoteMs);
+      }).catch(() => {});
     }
 
-    // Tab and Shift+Tab cycle through the visible tab stops in the window's order, wrapping.
+    // Tab and Shift+Tab cycle through the two view links and then the visible tab stops in the
+    // window's order, wrapping.
     tabKey(event) {
       if (event.key !== "Tab" || document.getElementById("WindowView").hidden) return;
-      const stops = kTabOrder.map((id) => this.c[id]).filter((e) => e.offsetParent !== null);
+      const stops = [...kViewLinks.map((id) => document.getElementById(id)),
+        ...kTabOrder.map((id) => this.c[id])].filter((e) => e.offsetParent !== null);
       if (stops.length === 0) return;
       const at = stops.indexOf(document.activeElement);
       const step = event.shiftKey ? -1 : 1;

@@ -11,6 +11,7 @@ const kTypes = {
   ".mjs": "text/javascript; charset=utf-8", ".css": "text/css; charset=utf-8",
   ".json": "application/json; charset=utf-8", ".wasm": "application/wasm",
   ".png": "image/png", ".bmp": "image/bmp", ".svg": "image/svg+xml",
+  ".webmanifest": "application/manifest+json",
 };
 
 // Starts the server; resolves to it once it listens (server.address().port is the port).

@@ -27,6 +27,7 @@ const siteData = JSON.parse(readFileSync(join(site, "site_data.js"), "utf8")
 const { texts, contact } = siteData;
 
 const kStorageKey = "Humix.ini";
+const kViewLinks = ["WindowViewLink", "ReferenceViewLink"];
 const kTabOrder = [
   "InputMeasureList", "InputTempEdit", "InputPressureEdit", "InputPressureUnitList",
   "InputValueEdit", "OutputMeasureList", "OutputTempEdit", "OutputPressureEdit",
@@ -236,6 +237,8 @@ describe("start-up", () => {
     "style-src": ["'self'"],
     "img-src": ["'self'", "data:"],
     "connect-src": ["data:"],
+    "manifest-src": ["'self'"],
+    "worker-src": ["'self'"],
   };
   const kElsewhere = "http://elsewhere.invalid";
 
@@ -534,18 +537,21 @@ describe("keyboard", () => {
     return ids;
   }
 
-  test("Tab runs through the window's order and wraps", () => withPage("ru-RU", "", async (page) => {
-    await page.focus("#GoffGratchRadio");
-    assert.deepEqual(await tabCycle(page, false, 12), [...kTabOrder, kTabOrder[0]]);
-  }));
+  test("Tab runs through the view links, then the window's order, and wraps", () =>
+    withPage("ru-RU", "", async (page) => {
+      await page.focus("#GoffGratchRadio");
+      assert.deepEqual(await tabCycle(page, false, 14),
+        [...kViewLinks, ...kTabOrder, kViewLinks[0]]);
+    }));
 
   test("Shift+Tab runs backwards and skips hidden fields", () => withPage("ru-RU", "", async (page) => {
     await choose(page, "InputMeasureList", 6);
     await page.focus("#InputMeasureList");
-    const visible = kTabOrder.filter((id) => !["InputTempEdit", "InputPressureEdit",
-      "InputPressureUnitList"].includes(id));
-    assert.deepEqual(await tabCycle(page, true, visible.length),
-      [...visible.slice(1).reverse(), visible[0]]);
+    const visible = [...kViewLinks, ...kTabOrder.filter((id) => !["InputTempEdit",
+      "InputPressureEdit", "InputPressureUnitList"].includes(id))];
+    const from = visible.indexOf("InputMeasureList");
+    const backwards = [...visible.slice(0, from).reverse(), ...visible.slice(from).reverse()];
+    assert.deepEqual(await tabCycle(page, true, visible.length), backwards);
   }));
 
   test("a list is chosen by keyboard and its rules apply", () => withPage("ru-RU", "", async (page) => {
@@ -566,6 +572,10 @@ describe("keyboard", () => {
     const copied = await page.evaluate(() => navigator.clipboard.readText());
     assert.equal(copied, await value(page, "ResultEdit"));
     assert.equal(await page.$eval("#ResultEdit", (e) => e.readOnly), true);
+    // The page says that it copied, beside the window, as a status a screen reader announces.
+    await page.waitForFunction(() => document.getElementById("CopyStatus").textContent !== "");
+    assert.equal(await text(page, "CopyStatus"), texts.ru.window.copied.replace("{text}", copied));
+    assert.equal(await page.$eval("#CopyStatus", (e) => e.getAttribute("role")), "status");
   }));
 });
 
@@ -678,8 +688,10 @@ describe("reference view", () => {
       await typeInto(page, "RefCoverageFactor", ["1"]);
       assert.equal(await text(page, "RefExpandedHeader"), "U (k = 1)");
       assert.equal(await uncertainty(page, "rh-water"), "± 0.5");
+      // A factor that does not read is marked at its field, and the table is emptied.
       await typeInto(page, "RefCoverageFactor", ["x"]);
-      assert.equal(await uncertainty(page, "rh-water"), "");
+      assert.equal(await text(page, "RefCoverageFactorMark"), texts.en.page.notACoverageFactor);
+      assert.equal(await page.$$eval("#RefTable tbody tr", (r) => r.length), 0);
     }));
 
   test("the expanded uncertainty is the converter's", () =>
@@ -734,6 +746,14 @@ if (process.env.HUMIX_SCREENSHOTS) {
         await (await page.$("#Form")).screenshot({ path: join(process.env.HUMIX_SCREENSHOTS, name) });
       }));
     }
+    test("web-phone.png and web-phone-window.png: the page at 390 px", () =>
+      withPage("en-US", "#reference", async (page) => {
+        await page.setViewport({ width: 390, height: 844 });
+        await page.screenshot({ path: join(process.env.HUMIX_SCREENSHOTS, "web-phone.png"),
+          fullPage: true });
+        await page.click("#WindowViewLink");
+        await page.screenshot({ path: join(process.env.HUMIX_SCREENSHOTS, "web-phone-window.png") });
+      }));
     test("web-reference.png", () => withPage("ru-RU", "#reference", async (page) => {
       await page.setViewport({ width: 1180, height: 560 });
       await typeInto(page, "RefUValue", ["0,5"]);
@@ -742,3 +762,163 @@ if (process.env.HUMIX_SCREENSHOTS) {
     }));
   });
 }
+
+describe("the reference view's legend, marks and names", () => {
+  const page = (language) => texts[language].page;
+  const cellOf = (p, measure) =>
+    p.$eval(`#RefTable tr[data-measure="${measure}"] td:nth-child(2)`, (e) => e.textContent);
+  const rows = (p) => p.$$eval("#RefTable tbody tr", (r) => r.length);
+
+  for (const c of [
+    { name: "supersaturated", value: "120", temperature: "20", mark: "!", text: "supersaturated" },
+    { name: "outside the formulation's range", value: "50", temperature: "105", mark: "*",
+      text: "outsideValidity" },
+  ]) {
+    test(`a warning is marked and the legend says what it means: ${c.name}`, () =>
+      withPage("en-US", "#reference", async (p) => {
+        await typeInto(p, "RefValue", [c.value]);
+        await typeInto(p, "RefTemperature", [c.temperature]);
+        assert.ok((await cellOf(p, "rh-water")).endsWith(` ${c.mark}`));
+        assert.ok((await text(p, "RefLegend")).includes(`${c.mark} ${page("en")[c.text]}`));
+      }));
+  }
+
+  for (const c of [
+    { field: "RefValue", typed: "5x", message: "notANumber" },
+    { field: "RefTemperature", typed: "", message: "notANumber" },
+    { field: "RefPressure", typed: "1..2", message: "notANumber" },
+    { field: "RefUValue", typed: "-1", message: "notAnUncertainty" },
+    { field: "RefCoverageFactor", typed: "0", message: "notACoverageFactor" },
+  ]) {
+    test(`an unreadable ${c.field} says so at its field and empties the table`, () =>
+      withPage("en-US", "#reference", async (p) => {
+        assert.equal(await rows(p), 12);
+        if (c.typed === "") {
+          await p.focus(`#${c.field}`);
+          await p.$eval(`#${c.field}`, (e) => e.select());
+          await p.keyboard.press("Backspace");
+        } else {
+          await typeInto(p, c.field, [c.typed]);
+        }
+        assert.equal(await text(p, `${c.field}Mark`), page("en")[c.message].replace("{text}", c.typed));
+        assert.equal(await p.$eval(`#${c.field}`, (e) => e.getAttribute("aria-invalid")), "true");
+        assert.equal(await p.$eval(`#${c.field}`, (e) => e.getAttribute("aria-describedby")),
+          `${c.field}Mark`);
+        assert.equal(await rows(p), 0);
+        await typeInto(p, c.field, [c.field === "RefCoverageFactor" ? "2" : "1"]);
+        assert.equal(await text(p, `${c.field}Mark`), "");
+        assert.equal(await rows(p), 12);
+      }));
+  }
+
+  for (const language of ["en", "ru"]) {
+    test(`readable option names and "Pressure unit" (${language})`, () =>
+      withPage(language === "en" ? "en-US" : "ru-RU", "#reference", async (p) => {
+        const t = page(language);
+        const chosen = (id) => p.$eval(`#${id}`, (e) => e.selectedOptions[0].textContent);
+        assert.equal(await chosen("RefFormulation"), t.formulationNames.hardy);
+        assert.equal(await chosen("RefEnhancement"), t.enhancementNames.hardy);
+        assert.equal(await chosen("RefBulb"), t.bulbNames.auto);
+        assert.equal(await chosen("RefGas"), t.gasNames.air);
+        assert.equal(await p.$eval("#RefPressureUnit", (e) => e.closest("label").textContent.trim()
+          .startsWith(e.closest("label").querySelector("span").textContent)), true);
+        assert.equal(await p.$eval("#RefPressureUnit", (e) =>
+          e.closest("label").querySelector("span").textContent), t.pressureUnit);
+        // The values chosen are still the converter's ids.
+        assert.equal(await value(p, "RefFormulation"), "hardy");
+        if (language === "en") {
+          assert.equal(t.formulationNames.hardy, "Hardy (1998)");
+          assert.equal(t.bulbNames.auto, "Automatic (ice below 0 °C)");
+        }
+      }));
+  }
+});
+
+describe("the page at phone width (390 px)", () => {
+  test("the reference view is one column and nothing runs off the side", () =>
+    withPage("en-US", "#reference", async (p) => {
+      await p.setViewport({ width: 390, height: 844 });
+      const columns = await p.$eval("#ReferenceForm", (e) =>
+        getComputedStyle(e).gridTemplateColumns.split(" ").length);
+      assert.equal(columns, 1);
+      assert.ok(await p.evaluate(() => document.documentElement.scrollWidth <= 390));
+      const table = await p.$eval("#RefTable", (e) => e.getBoundingClientRect().right);
+      assert.ok(table <= 390, `table ends at ${table}`);
+    }));
+
+  test("the window view is scaled to fit, whole", () => withPage("en-US", "#reference", async (p) => {
+    // Narrowed while hidden, then shown.
+    await p.setViewport({ width: 390, height: 844 });
+    await p.click("#WindowViewLink");
+    const form = await p.$eval("#Form", (e) => {
+      const r = e.getBoundingClientRect();
+      return { left: r.left, right: r.right, width: r.width, height: r.height };
+    });
+    assert.ok(form.left >= 0 && form.right <= 390, JSON.stringify(form));
+    // Scaled as a whole: the window's proportions stay.
+    assert.ok(Math.abs(form.width / form.height - 551 / 294) < 0.01, JSON.stringify(form));
+    assert.ok(await p.evaluate(() => document.documentElement.scrollWidth <= 390));
+    // Back at the desktop's width, the window is at its own size again.
+    await p.setViewport({ width: 1100, height: 900 });
+    assert.equal(await p.$eval("#Form", (e) => e.getBoundingClientRect().width), 551);
+  }));
+});
+
+describe("an installable app that works offline", () => {
+  // The default context of the browser: an incognito one is never installable.
+  async function appPage() {
+    const b = await browser("en-US");
+    const p = await b.newPage();
+    p.record = { errors: [] };
+    p.on("console", (m) => {
+      if (m.type() === "error") p.record.errors.push(m.text());
+    });
+    await p.goto(`${origin}/`);
+    await p.waitForFunction(() => document.body.dataset.ready);
+    await p.evaluate(() => navigator.serviceWorker.ready);
+    return p;
+  }
+
+  test("the manifest names the app and its icons, and Chromium finds it installable", async () => {
+    const p = await appPage();
+    const cdp = await p.createCDPSession();
+    const manifest = await cdp.send("Page.getAppManifest");
+    assert.deepEqual(manifest.errors, []);
+    const parsed = JSON.parse(manifest.data);
+    assert.equal(parsed.short_name, "Humix");
+    assert.ok(parsed.icons.some((i) => i.sizes === "512x512"));
+    assert.ok(parsed.icons.some((i) => i.sizes === "192x192"));
+    const { installabilityErrors } = await cdp.send("Page.getInstallabilityErrors");
+    assert.deepEqual(installabilityErrors, []);
+    assert.deepEqual(p.record.errors, []);
+    await p.close();
+  });
+
+  test("after the first visit the page reloads and calculates without a network", async () => {
+    const p = await appPage();
+    // Controlled by the worker from the next load on.
+    await p.reload();
+    await p.waitForFunction(() => navigator.serviceWorker.controller !== null);
+    await p.setOfflineMode(true);
+    try {
+      await p.reload();
+      await p.waitForFunction(() => document.body.dataset.ready);
+      assert.equal(await p.evaluate(() => document.body.dataset.ready), "true");
+      const [result] = await typeInto(p, "InputValueEdit", ["50"]);
+      assert.notEqual(result, "");
+      await p.click("#ReferenceViewLink");
+      assert.equal(await p.$$eval("#RefTable tbody tr", (r) => r.length), 12);
+    } finally {
+      await p.setOfflineMode(false);
+    }
+    assert.deepEqual(p.record.errors, []);
+    await p.close();
+  });
+
+  test("opened as a file the page offers neither, and works as before", async () => {
+    const p = await openPage("en-US", "", undefined, pathToFileURL(resolve(site)).href);
+    assert.equal(await p.$('link[rel="manifest"]'), null);
+    assert.equal(await p.evaluate(() => navigator.serviceWorker?.controller ?? null), null);
+    await closePage(p);
+  });
+});
