@@ -74,10 +74,10 @@ QString HelpHtml() {
     html += QStringLiteral("<li>%1</li>").arg(Translated(rule).toHtmlEscaped());
   }
   html += QStringLiteral("</ul><h2>%1</h2><p>%2</p>")
-              .arg(QCoreApplication::translate("Help", "Справочная модель"),
+              .arg(QCoreApplication::translate("Help", "Эталонная модель"),
                    QCoreApplication::translate(
                        "Help",
-                       "Ctrl+Tab переключает классический вид и справочную модель. Справочная "
+                       "Ctrl+Tab переключает классический вид и эталонную модель. Эталонная "
                        "модель (ВМО-№ 8, приложение 4.B) показывает все величины сразу с "
                        "расширенной неопределённостью U и психрометрическую диаграмму; её выбор "
                        "формулы, единиц и газа запоминается в папке настроек пользователя.")
@@ -131,7 +131,7 @@ QWidget& ShowAbout(QWidget& parent) {
           .arg(QStringLiteral(HUMIX_VERSION),
                QCoreApplication::translate(
                    "Help",
-                   "Калькулятор влажности: классическая модель и справочная модель "
+                   "Калькулятор влажности: классическая модель и эталонная модель "
                    "(ВМО-№ 8, приложение 4.B).")
                    .toHtmlEscaped(),
                QCoreApplication::translate(

@@ -56,7 +56,7 @@ void AttachViewActions(TMainWindow& w) {
   TMainWindow* p = &w;
   new TReferenceViewOwner(*w.Form);
   QAction* reference = NewAction(*w.Form, "ReferenceViewAction",
-                                 QCoreApplication::translate("Window", "Справочная модель"),
+                                 QCoreApplication::translate("Window", "Эталонная модель"),
                                  QKeySequence(Qt::CTRL | Qt::Key_Tab));
   QObject::connect(reference, &QAction::triggered, w.Form, [p] { ShowReferenceView(*p); });
   QAction* help = NewAction(*w.Form, "HelpAction", QCoreApplication::translate("Window", "Справка"),
@@ -68,7 +68,7 @@ void AttachViewActions(TMainWindow& w) {
   // A right click on a band, a label or the logo (which have no menu of their own) opens these.
   w.Form->setContextMenuPolicy(Qt::ActionsContextMenu);
   w.Form->setAccessibleDescription(
-      QCoreApplication::translate("Window", "Ctrl+Tab — справочная модель, F1 — справка"));
+      QCoreApplication::translate("Window", "Ctrl+Tab — эталонная модель, F1 — справка"));
   w.ResultEdit->setToolTip(
       QCoreApplication::translate("Window", "Копировать: правая кнопка мыши или Ctrl+C"));
 }

@@ -106,7 +106,7 @@ QString ViewChoicesPath() {
 TReferenceWindow::TReferenceWindow(QString decimalSeparator, QWidget* parent)
     : QMainWindow(parent), separator_(std::move(decimalSeparator)) {
   setObjectName(QStringLiteral("ReferenceWindow"));
-  setWindowTitle(QCoreApplication::translate("ReferenceView", "Справочная модель — Humix"));
+  setWindowTitle(QCoreApplication::translate("ReferenceView", "Эталонная модель — Humix"));
   CreateFields();
   CreateMenus();
   filling_ = true;

@@ -77,11 +77,11 @@ The formula choice is kept in the file Humix.ini in the current folder.
         <translation>The formula choice is kept in the file Humix.ini in the current folder.</translation>
     </message>
     <message>
-        <source>Справочная модель</source>
+        <source>Эталонная модель</source>
         <translation>Reference model</translation>
     </message>
     <message>
-        <source>Ctrl+Tab переключает классический вид и справочную модель. Справочная модель (ВМО-№ 8, приложение 4.B) показывает все величины сразу с расширенной неопределённостью U и психрометрическую диаграмму; её выбор формулы, единиц и газа запоминается в папке настроек пользователя.</source>
+        <source>Ctrl+Tab переключает классический вид и эталонную модель. Эталонная модель (ВМО-№ 8, приложение 4.B) показывает все величины сразу с расширенной неопределённостью U и психрометрическую диаграмму; её выбор формулы, единиц и газа запоминается в папке настроек пользователя.</source>
         <translation>Ctrl+Tab switches between the classic view and the reference model. The reference model (WMO-No. 8, Annex 4.B) shows every measure at once with its expanded uncertainty U, and a psychrometric chart; its choice of formulation, units and gas is kept in the user&apos;s configuration folder.</translation>
     </message>
     <message>
@@ -109,7 +109,7 @@ The formula choice is kept in the file Humix.ini in the current folder.
         <translation>Help</translation>
     </message>
     <message>
-        <source>Калькулятор влажности: классическая модель и справочная модель (ВМО-№ 8, приложение 4.B).</source>
+        <source>Калькулятор влажности: классическая модель и эталонная модель (ВМО-№ 8, приложение 4.B).</source>
         <translation>Humidity calculator: the classic model and the reference model (WMO-No. 8, Annex 4.B).</translation>
     </message>
     <message>
@@ -533,7 +533,7 @@ The formula choice is kept in the file Humix.ini in the current folder.
         <translation>U = k·u, above 0</translation>
     </message>
     <message>
-        <source>Справочная модель — Humix</source>
+        <source>Эталонная модель — Humix</source>
         <translation>Reference model — Humix</translation>
     </message>
     <message>
@@ -715,7 +715,7 @@ The formula choice is kept in the file Humix.ini in the current folder.
         <translation>Copy</translation>
     </message>
     <message>
-        <source>Справочная модель</source>
+        <source>Эталонная модель</source>
         <translation>Reference model</translation>
     </message>
     <message>
@@ -727,7 +727,7 @@ The formula choice is kept in the file Humix.ini in the current folder.
         <translation>About Humix</translation>
     </message>
     <message>
-        <source>Ctrl+Tab — справочная модель, F1 — справка</source>
+        <source>Ctrl+Tab — эталонная модель, F1 — справка</source>
         <translation>Ctrl+Tab: reference model; F1: help</translation>
     </message>
     <message>
