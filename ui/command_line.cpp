@@ -59,6 +59,8 @@ QString HelpText() {
              "Параметры:\n"
              "  -h, --help     показать эту справку и выйти\n"
              "  -v, --version  показать версию программы и выйти\n"
+             "  --lang ЯЗЫК    язык окна: ru или en (без него — по локали: русский для C и\n"
+             "                 русского языка интерфейса, английский для других)\n"
              "\n"
              "Принимаются и стандартные параметры Qt, например -platform.\n"
              "Выбор формулы хранится в файле Humix.ini в текущей папке.\n")
@@ -95,8 +97,10 @@ TCommandLineOutcome ReadCommandLine(const QStringList& arguments) {
   parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
   const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, QString());
   const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")}, QString());
+  const QCommandLineOption lang(QStringLiteral("lang"), QString(), QStringLiteral("language"));
   parser.addOption(help);
   parser.addOption(version);
+  parser.addOption(lang);
   AddQtOptions(parser);
 
   if (!parser.parse(arguments)) {
@@ -112,6 +116,15 @@ TCommandLineOutcome ReadCommandLine(const QStringList& arguments) {
                       .arg(parser.positionalArguments().first()));
   }
   TCommandLineOutcome outcome;
+  if (parser.isSet(lang)) {
+    outcome.Language = LanguageByName(parser.value(lang));
+    if (!outcome.Language) {
+      return Refuse(QCoreApplication::translate("CommandLine",
+                                                "--lang: «%1» — не язык окна; "
+                                                "допустимы ru и en")
+                        .arg(parser.value(lang)));
+    }
+  }
   if (parser.isSet(help)) {
     outcome.OpenWindow = false;
     outcome.Output = HelpText();
@@ -126,6 +139,9 @@ TCommandLineOutcome ReadCommandLine(const QStringList& arguments) {
 std::optional<int> AnswerCommandLine(int& argc, char** argv) {
   const QCoreApplication application(argc, argv);
   res::InitResources();
+  // --lang first: its language answers the rest of the command line too.
+  const TCommandLineOutcome first = ReadCommandLine(QCoreApplication::arguments());
+  if (first.Language) ChooseLanguage(*first.Language);
   UseLanguage(InterfaceLanguage());
   const TCommandLineOutcome outcome = ReadCommandLine(QCoreApplication::arguments());
   if (outcome.OpenWindow) {

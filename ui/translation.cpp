@@ -12,6 +12,9 @@ namespace {
 // The translator while it is installed; owned by the application, and gone with it.
 QPointer<QTranslator> InstalledTranslator;
 
+// The language that --lang chose, for the whole run.
+std::optional<TLanguage> ChosenLanguage;
+
 }  // namespace
 
 TLanguage InterfaceLanguage(const QString& messagesLocale, const QLocale& locale) {
@@ -28,7 +31,18 @@ TLanguage InterfaceLanguage(const QString& messagesLocale, const QLocale& locale
                                                           : TLanguage::lgEnglish;
 }
 
+void ChooseLanguage(TLanguage language) {
+  ChosenLanguage = language;
+}
+
+std::optional<TLanguage> LanguageByName(const QString& name) {
+  if (name.compare(QLatin1String("ru"), Qt::CaseInsensitive) == 0) return TLanguage::lgRussian;
+  if (name.compare(QLatin1String("en"), Qt::CaseInsensitive) == 0) return TLanguage::lgEnglish;
+  return std::nullopt;
+}
+
 TLanguage InterfaceLanguage() {
+  if (ChosenLanguage) return *ChosenLanguage;
   QString messagesLocale;
   for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
     messagesLocale = qEnvironmentVariable(name);

@@ -5,6 +5,7 @@
 
 #include <QLocale>
 #include <cstdint>
+#include <optional>
 
 namespace humix::ui {
 
@@ -21,8 +22,15 @@ enum class TLanguage : std::uint8_t {
 // for every other language.
 TLanguage InterfaceLanguage(const QString& messagesLocale, const QLocale& locale);
 
-// InterfaceLanguage for this process: its environment and QLocale::system().
+// InterfaceLanguage for this process: the language chosen on the command line (ChooseLanguage)
+// when there is one, otherwise its environment and QLocale::system().
 TLanguage InterfaceLanguage();
+
+// The language that --lang chose: it stands above the locale for the rest of the run.
+void ChooseLanguage(TLanguage language);
+
+// The language that a --lang value names ("ru", "en", any case), or nothing.
+std::optional<TLanguage> LanguageByName(const QString& name);
 
 // Resource path of the compiled English translation.
 inline constexpr const char* kEnglishTranslation = ":/translations/humix_en.qm";

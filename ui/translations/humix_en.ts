@@ -4,30 +4,6 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <source>Использование: %1 [параметры]
-Окно метрологического калькулятора влажности: пересчёт влажности газа из одной
-величины в другую при заданных температуре и давлении.
-
-Параметры:
-  -h, --help     показать эту справку и выйти
-  -v, --version  показать версию программы и выйти
-
-Принимаются и стандартные параметры Qt, например -platform.
-Выбор формулы хранится в файле Humix.ini в текущей папке.
-</source>
-        <translation>Usage: %1 [options]
-The window of a metrological humidity calculator: converts the humidity of a gas from
-one measure to another at given temperatures and pressures.
-
-Options:
-  -h, --help     show this help and exit
-  -v, --version  show the program&apos;s version and exit
-
-Qt&apos;s standard options, such as -platform, are accepted too.
-The formula choice is kept in the file Humix.ini in the current folder.
-</translation>
-    </message>
-    <message>
         <source>Справка: %1 --help
 </source>
         <translation>Help: %1 --help
@@ -40,6 +16,38 @@ The formula choice is kept in the file Humix.ini in the current folder.
     <message>
         <source>лишний аргумент «%1»</source>
         <translation>unexpected argument &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Использование: %1 [параметры]
+Окно метрологического калькулятора влажности: пересчёт влажности газа из одной
+величины в другую при заданных температуре и давлении.
+
+Параметры:
+  -h, --help     показать эту справку и выйти
+  -v, --version  показать версию программы и выйти
+  --lang ЯЗЫК    язык окна: ru или en (без него — по локали: русский для C и
+                 русского языка интерфейса, английский для других)
+
+Принимаются и стандартные параметры Qt, например -platform.
+Выбор формулы хранится в файле Humix.ini в текущей папке.
+</source>
+        <translation>Usage: %1 [options]
+The window of a metrological humidity calculator: converts the humidity of a gas from
+one measure to another at given temperatures and pressures.
+
+Options:
+  -h, --help     show this help and exit
+  -v, --version  show the program&apos;s version and exit
+  --lang LANG    the window&apos;s language: ru or en (without it, the locale&apos;s: Russian for
+                 C and a Russian interface language, English for the others)
+
+Qt&apos;s standard options, such as -platform, are accepted too.
+The formula choice is kept in the file Humix.ini in the current folder.
+</translation>
+    </message>
+    <message>
+        <source>--lang: «%1» — не язык окна; допустимы ru и en</source>
+        <translation>--lang: &apos;%1&apos; is not a language of the window; valid: ru, en</translation>
     </message>
 </context>
 <context>
