@@ -6,33 +6,14 @@
 
 #include <cerrno>
 
+#include "settings/file_handle.h"
+
 namespace humix::settings {
 
 namespace {
 
 // Permission bits of a newly created file, before the process's umask: rw for everyone.
 constexpr mode_t kNewFileMode = 0666;
-
-// A file descriptor closed when it goes out of scope.
-class TFileHandle {
- public:
-  explicit TFileHandle(int fd) : fd_(fd) {}
-  TFileHandle(const TFileHandle&) = delete;
-  TFileHandle& operator=(const TFileHandle&) = delete;
-  ~TFileHandle() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  bool IsOpen() const { return fd_ >= 0; }
-  int Get() const { return fd_; }
-
- private:
-  int fd_;
-};
-
-bool IsRegularFile(int fd) {
-  struct stat info {};
-  return ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
-}
 
 }  // namespace
 

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "settings/file_handle.h"
 #include "settings/file_rewrite.h"
 #include "settings/settings_integer.h"
 
@@ -20,27 +21,6 @@ namespace {
 // Bytes taken from the file per read: enough for any sensible file in one read, small enough
 // that a file of nothing but blanks is scanned without being held in memory.
 constexpr std::size_t kReadChunkSize = 4096;
-
-// A file descriptor closed when it goes out of scope.
-class TFileHandle {
- public:
-  explicit TFileHandle(int fd) : fd_(fd) {}
-  TFileHandle(const TFileHandle&) = delete;
-  TFileHandle& operator=(const TFileHandle&) = delete;
-  ~TFileHandle() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  bool IsOpen() const { return fd_ >= 0; }
-  int Get() const { return fd_; }
-
- private:
-  int fd_;
-};
-
-bool IsRegularFile(int fd) {
-  struct stat info {};
-  return ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
-}
 
 // Whether a regular file of that name exists. A folder, a named pipe, a device or a name that
 // cannot be examined all count as no file. A symbolic link counts as what it points to.

@@ -134,14 +134,13 @@ void CommandLineTest::programAnswersWithoutAWindow_data() {
       << "ru_RU.UTF-8"
       << "en" << QStringList{"--help"} << 0 << U("Usage: humix [options]\n") << QString();
   // --lang stands above the locale and LANGUAGE, before or after the other options.
-  QTest::newRow("help, C with --lang en")
-      << "C.UTF-8"
-      << "" << QStringList{"--lang", "en", "--help"} << 0 << U("Usage: humix [options]\n")
-      << QString();
+  QTest::newRow("help, C with --lang en") << "C.UTF-8"
+                                          << "" << QStringList{"--lang", "en", "--help"} << 0
+                                          << U("Usage: humix [options]\n") << QString();
   QTest::newRow("help, English with --lang=ru after it")
       << "en_US.UTF-8"
-      << "en" << QStringList{"--help", "--lang=ru"} << 0
-      << U("Использование: humix [параметры]\n") << QString();
+      << "en" << QStringList{"--help", "--lang=ru"} << 0 << U("Использование: humix [параметры]\n")
+      << QString();
   QTest::newRow("a language that is none") << "C.UTF-8"
                                            << "" << QStringList{"--lang", "de"} << 2 << QString()
                                            << U("humix: --lang: «de» — не язык окна; допустимы ru "

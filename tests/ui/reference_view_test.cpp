@@ -64,16 +64,6 @@ QComboBox& List(const TReferenceWindow& view, TReferenceField field) {
   return static_cast<QComboBox&>(view.Field(field));
 }
 
-// Replaces the field's text key by key, as a user types.
-void Type(QLineEdit& edit, const QString& text) {
-  edit.selectAll();
-  QTest::keyClick(&edit, Qt::Key_Backspace);
-  for (const QChar c : text) {
-    QTest::sendKeyEvent(QTest::KeyAction::Click, &edit, Qt::Key_unknown, QString(c),
-                        Qt::NoModifier);
-  }
-}
-
 void Choose(QComboBox& list, const char* name) {
   const int index = list.findData(QString::fromLatin1(name));
   QVERIFY2(index >= 0, name);
@@ -183,12 +173,12 @@ void ReferenceViewTest::everyKeystrokeRecomputesEveryMeasure() {
   QVERIFY2(dew > 54 && dew < 56, qPrintable(QString::number(dew)));
   QCOMPARE(Plain(f.View(), TMeasure::rmRhWater, TMeasureTableModel::mcValue), U("50"));
   // A unit chosen: the same state in kelvin.
-  Type(temperature, U("343.15"));
+  TypeText(temperature, U("343.15"));
   Choose(List(f.View(), rfTemperatureUnit), "k");
   QVERIFY(std::abs(Value(f.View(), TMeasure::rmDewPoint) - (dew + kCelsiusZeroK)) < 1e-9);
   // An uncertainty typed (with the decimal comma) gives the measures that depend on it their U;
   // the relative humidity at its own temperature does not.
-  Type(Edit(f.View(), rfUTemperature), U("0,1"));
+  TypeText(Edit(f.View(), rfUTemperature), U("0,1"));
   QVERIFY(f.View().Evaluation().Rows.at(Row(TMeasure::rmDewPoint)).Expanded > 0);
   QCOMPARE(Plain(f.View(), TMeasure::rmRhWater, TMeasureTableModel::mcExpanded), U("0"));
 }
@@ -215,8 +205,8 @@ void ReferenceViewTest::warningsAreMarkedAndExplained() {
   QFETCH(QString, meaning);
   TReferenceFixture f;
   Choose(List(f.View(), rfMeasure), measure.toLatin1().constData());
-  Type(Edit(f.View(), rfValue), value);
-  Type(Edit(f.View(), rfTemperature), temperature);
+  TypeText(Edit(f.View(), rfValue), value);
+  TypeText(Edit(f.View(), rfTemperature), temperature);
   const QModelIndex cell =
       f.View().Table().index(Row(TMeasure::rmRhWater), TMeasureTableModel::mcValue);
   QVERIFY2(f.View().Table().data(cell).toString().endsWith(mark),
@@ -256,7 +246,7 @@ void ReferenceViewTest::aFieldThatDoesNotReadIsMarkedAndTheTableEmptied() {
   TReferenceFixture f;
   f.View().show();
   QCOMPARE(f.View().Table().rowCount(), humix::reference::kMeasureCount);
-  Type(Edit(f.View(), field), text);
+  TypeText(Edit(f.View(), field), text);
   const QLabel& mark = f.View().Mark(field);
   QVERIFY2(mark.text().contains(reason), qPrintable(mark.text()));
   QVERIFY(mark.isVisible());
@@ -269,7 +259,7 @@ void ReferenceViewTest::aFieldThatDoesNotReadIsMarkedAndTheTableEmptied() {
     const auto other = static_cast<TReferenceField>(i);
     if (other != field) QVERIFY(!f.View().Mark(other).isVisible());
   }
-  Type(Edit(f.View(), field), QString::fromStdString(DefaultReferenceInput()[field]));
+  TypeText(Edit(f.View(), field), QString::fromStdString(DefaultReferenceInput()[field]));
   QVERIFY(!mark.isVisible());
   QCOMPARE(f.View().Table().rowCount(), humix::reference::kMeasureCount);
 }
@@ -287,8 +277,8 @@ void ReferenceViewTest::chartPointsStandWhereTheValuesPutThem() {
   QFETCH(QString, temperature);
   TReferenceFixture f;
   f.View().show();
-  Type(Edit(f.View(), rfValue), value);
-  Type(Edit(f.View(), rfTemperature), temperature);
+  TypeText(Edit(f.View(), rfValue), value);
+  TypeText(Edit(f.View(), rfTemperature), temperature);
   const TReferenceWindow& view = f.View();
   const std::optional<TChartData>& data = view.Chart().Picture().Data;
   QVERIFY(data);
@@ -351,7 +341,7 @@ void ReferenceViewTest::copiesTheTableAsTabSeparatedTextAndOneValueAlone() {
   f.View().CopyCurrentValue();
   QCOMPARE(QGuiApplication::clipboard()->text(), U("9.27562"));
   // A warning's mark is no part of the value copied.
-  Type(Edit(f.View(), rfValue), U("120"));
+  TypeText(Edit(f.View(), rfValue), U("120"));
   table->setCurrentIndex(
       f.View().Table().index(Row(TMeasure::rmRhWater), TMeasureTableModel::mcValue));
   f.View().CopyCurrentValue();

@@ -117,7 +117,7 @@ void Settle() {
   }
 }
 
-void TypeText(TEditBox& edit, const QString& text) {
+void TypeText(QLineEdit& edit, const QString& text) {
   edit.selectAll();
   QTest::keyClick(&edit, Qt::Key_Backspace);
   for (const QChar c : text) {

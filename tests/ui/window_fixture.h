@@ -59,7 +59,7 @@ void ChooseEntryAndSettle(TDropDownList& list, int index);
 void Settle();
 
 // Replaces the edit box's text by typing: select all, then one key per character.
-void TypeText(TEditBox& edit, const QString& text);
+void TypeText(QLineEdit& edit, const QString& text);
 
 // Opens the result box's context menu as a right click does and chooses the entry named
 // entryText; returns the entries the menu offered.
