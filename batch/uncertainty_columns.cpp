@@ -38,14 +38,11 @@ std::optional<uncertainty::TConversionUncertainties> ReadUncertainties(
   bool read = true;
   for (std::size_t f = 0; f < kUncertaintyFieldCount; ++f) {
     if (!options.Texts[f]) continue;
-    const std::optional<long double> number = calc::TryParseDecimal(*options.Texts[f], ".");
-    if (!number || !std::isfinite(static_cast<double>(*number)) || *number < 0) {
-      errors.push_back("--" + std::string(kUncertaintyOptionNames[f]) + ": '" + *options.Texts[f] +
-                       "' is not a standard uncertainty (a number, 0 or more)");
+    if (!conversion::ReadStandardUncertainty(*options.Texts[f], u[f])) {
+      errors.push_back("--" + std::string(kUncertaintyOptionNames[f]) + ": " +
+                       conversion::NotAStandardUncertaintyMessage(*options.Texts[f]));
       read = false;
-      continue;
     }
-    u[f] = static_cast<double>(*number);
   }
   if (!read) return std::nullopt;
   return uncertainty::TConversionUncertainties{u[ufValue], u[ufTIn],  u[ufTOut],

@@ -14,6 +14,7 @@
 #include "cli/help_text.h"
 #include "cli/uncertain_conversion.h"
 #include "conversion/field_names.h"
+#include "conversion/numbers.h"
 #include "conversion/reference_fields.h"
 #include "conversion/reference_request.h"
 #include "platform/console.h"
@@ -274,7 +275,7 @@ bool CheckUncertaintyOptions(const TRawOptions& raw, TCommandLine& commandLine) 
   }
   options.Json = raw.Format == "json";
   if (!(options.CoverageFactor > 0) || !std::isfinite(options.CoverageFactor)) {
-    Complain("--coverage-factor: the factor is not a number above 0");
+    Complain("--coverage-factor: " + std::string(conversion::kNotACoverageFactorMessage));
     return false;
   }
   if (raw.MonteCarloTrials < 0 || raw.MonteCarloTrials > kMaxMonteCarloTrials) {

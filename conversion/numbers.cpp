@@ -176,4 +176,15 @@ std::string_view ExactNumberText(double x, TNumberBuffer& buffer) {
   return {buffer.data(), static_cast<std::size_t>(end - buffer.data())};
 }
 
+bool ReadStandardUncertainty(std::string_view text, double& value) {
+  const std::optional<long double> number = calc::TryParseDecimal(text, ".");
+  if (!number || !std::isfinite(static_cast<double>(*number)) || *number < 0) return false;
+  value = static_cast<double>(*number);
+  return true;
+}
+
+std::string NotAStandardUncertaintyMessage(std::string_view text) {
+  return "'" + std::string(text) + "' is not a standard uncertainty (a number, 0 or more)";
+}
+
 }  // namespace humix::conversion

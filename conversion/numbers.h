@@ -15,6 +15,15 @@ namespace humix::conversion {
 // every cell.
 bool ReadNumber(std::string_view text, double& value);
 
+// A stated standard uncertainty's text (--u-value, --u-t-in, ...): true with the finite double,
+// 0 or more, in value; false otherwise (the message is then NotAStandardUncertaintyMessage(text)).
+// Read with "." as the decimal separator, as the classic model's decimal reader reads it.
+bool ReadStandardUncertainty(std::string_view text, double& value);
+std::string NotAStandardUncertaintyMessage(std::string_view text);
+
+// The message for a coverage factor that is not a number above 0 (--coverage-factor).
+inline constexpr std::string_view kNotACoverageFactorMessage = "the factor is not a number above 0";
+
 // value with digits significant digits (1 to 17) in the shortest of the fixed and scientific
 // forms, with decimalSeparator; never "-0".
 std::string SignificantText(double value, int digits, char decimalSeparator);

@@ -4,7 +4,7 @@
 #include <QStringList>
 #include <cmath>
 
-#include "cli/reference_conversion.h"
+#include "conversion/numbers.h"
 #include "ui/reference_view/reference_texts.h"
 
 namespace humix::ui {
@@ -12,7 +12,7 @@ namespace humix::ui {
 namespace {}  // namespace
 
 QString NumberText(double value, int digits, const QString& decimalSeparator) {
-  return QString::fromStdString(cli::SignificantText(value, digits, '.'))
+  return QString::fromStdString(conversion::SignificantText(value, digits, '.'))
       .replace(QLatin1Char('.'), decimalSeparator);
 }
 

@@ -5,9 +5,9 @@
 #include <limits>
 #include <string_view>
 
-#include "cli/conversion.h"
-#include "cli/reference_conversion.h"
-#include "cli/uncertain_conversion.h"
+#include "conversion/field_texts.h"
+#include "conversion/numbers.h"
+#include "conversion/reference_request.h"
 #include "reference/names.h"
 #include "web/src/reference_calculator.h"
 
@@ -16,7 +16,7 @@ namespace humix::ui {
 namespace {
 
 namespace ref = humix::reference;
-using TField = cli::TField;
+using TField = conversion::TField;
 using enum TReferenceField;
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
@@ -51,17 +51,9 @@ TReferenceField ViewField(TField field) {
   return rfValue;
 }
 
-// The message without the option's name in front ("--u-value: "): the mark stands at its field.
-std::string WithoutOptionName(const std::string& message) {
-  if (message.starts_with("--")) {
-    const std::size_t colon = message.find(": ");
-    if (colon != std::string::npos) return message.substr(colon + 2);
-  }
-  return message;
-}
-
-web::TReferenceInput WebInput(const cli::TReferenceRequest& request, const TReferenceInput& in,
-                              double valueSi, double temperatureK, double pressurePa) {
+web::TReferenceInput WebInput(const conversion::TReferenceRequest& request,
+                              const TReferenceInput& in, double valueSi, double temperatureK,
+                              double pressurePa) {
   web::TReferenceInput input;
   input.Measure = std::string(ref::MeasureName(request.From));
   input.Value = valueSi;
@@ -75,7 +67,7 @@ web::TReferenceInput WebInput(const cli::TReferenceRequest& request, const TRefe
 }
 
 // True when the model converts the probe humidity at this temperature and pressure.
-bool StateConverts(const cli::TReferenceRequest& request, const TReferenceInput& in,
+bool StateConverts(const conversion::TReferenceRequest& request, const TReferenceInput& in,
                    double temperatureK, double pressurePa) {
   web::TReferenceInput probe = WebInput(request, in, kProbeRhPercent, temperatureK, pressurePa);
   probe.Measure = std::string(ref::MeasureName(ref::TMeasure::rmRhWater));
@@ -84,7 +76,8 @@ bool StateConverts(const cli::TReferenceRequest& request, const TReferenceInput&
 }
 
 // The field to blame when the model refuses the input for every measure.
-TReferenceField RefusedField(const cli::TReferenceRequest& request, const TReferenceInput& in) {
+TReferenceField RefusedField(const conversion::TReferenceRequest& request,
+                             const TReferenceInput& in) {
   if (!StateConverts(request, in, kProbeTemperatureK, request.In.PressurePa)) return rfPressure;
   if (!StateConverts(request, in, request.In.TemperatureK, kProbePressurePa)) return rfTemperature;
   return rfValue;
@@ -92,7 +85,7 @@ TReferenceField RefusedField(const cli::TReferenceRequest& request, const TRefer
 
 // A value in the model's SI unit of the measure in the unit the view shows it in, and a
 // difference (an uncertainty) likewise.
-double Shown(ref::TMeasure measure, double si, const cli::TReferenceRequest& request) {
+double Shown(ref::TMeasure measure, double si, const conversion::TReferenceRequest& request) {
   if (ref::IsTemperatureMeasure(measure)) return ref::FromKelvin(si, request.TemperatureUnit);
   if (measure == ref::TMeasure::rmPartialPressure) return ref::FromPascals(si, request.PInUnit);
   return si;
@@ -102,13 +95,15 @@ double KelvinPerDegree(ref::TTemperatureUnit unit) {
   return unit == ref::TTemperatureUnit::tuFahrenheit ? 5.0 / 9.0 : 1.0;
 }
 
-double ShownDifference(ref::TMeasure measure, double si, const cli::TReferenceRequest& request) {
+double ShownDifference(ref::TMeasure measure, double si,
+                       const conversion::TReferenceRequest& request) {
   if (ref::IsTemperatureMeasure(measure)) return si / KelvinPerDegree(request.TemperatureUnit);
   if (measure == ref::TMeasure::rmPartialPressure) return si / request.PInUnit.Pascals;
   return si;
 }
 
-double SiDifference(ref::TMeasure measure, double shown, const cli::TReferenceRequest& request) {
+double SiDifference(ref::TMeasure measure, double shown,
+                    const conversion::TReferenceRequest& request) {
   if (ref::IsTemperatureMeasure(measure)) return shown * KelvinPerDegree(request.TemperatureUnit);
   if (measure == ref::TMeasure::rmPartialPressure) return shown * request.PInUnit.Pascals;
   return shown;
@@ -137,14 +132,16 @@ TReferenceInput DefaultReferenceInput() {
 
 TReferenceEvaluation EvaluateReference(const TReferenceInput& in) {
   TReferenceEvaluation out;
+  double uValueShown = 0, uTemperatureShown = 0, uPressureShown = 0;
   // The fields as the converter's options for the same conversion; the output state is the
   // input's.
   const std::string value = WithPoint(in[rfValue]);
   const std::string temperature = WithPoint(in[rfTemperature]);
   const std::string pressure = WithPoint(in[rfPressure]);
-  cli::TFieldTexts texts{};
+  // Every field given, as typed (an empty field is an empty text, not a default).
+  conversion::TFieldTexts texts = conversion::DefaultFieldTexts();
   const auto set = [&texts](TField field, std::string_view text) {
-    texts[static_cast<std::size_t>(field)] = text;
+    texts[static_cast<std::size_t>(field)] = conversion::GivenText(text);
   };
   set(TField::From, in[rfMeasure]);
   set(TField::Value, value);
@@ -163,38 +160,34 @@ TReferenceEvaluation EvaluateReference(const TReferenceInput& in) {
   set(TField::PvUnit, in[rfPressureUnit]);
   set(TField::Bulb, in[rfBulb]);
   set(TField::Digits, "6");
-  std::vector<cli::TFieldError> errors;
-  const std::optional<cli::TReferenceRequest> request = cli::ReadReferenceFields(texts, errors);
-  for (const cli::TFieldError& error : errors) {
+  std::vector<conversion::TFieldError> errors;
+  const std::optional<conversion::TReferenceRequest> request =
+      conversion::ReadReferenceFields(texts, errors);
+  for (const conversion::TFieldError& error : errors) {
     const TReferenceField field = ViewField(error.Field);
     const bool known = std::any_of(out.Problems.begin(), out.Problems.end(),
                                    [field](const TFieldProblem& p) { return p.Field == field; });
     if (!known) out.Problems.push_back({field, error.Message});
   }
 
-  cli::TUncertaintyOptions options;
-  const std::array<std::pair<cli::TUncertaintyField, TReferenceField>, 3> uncertainFields = {
-      {{cli::ufValue, rfUValue}, {cli::ufTIn, rfUTemperature}, {cli::ufPIn, rfUPressure}}};
-  for (const auto& [option, field] : uncertainFields) {
-    // An empty field states no uncertainty, as the converter without the option.
-    options.Texts[option] = in[field].empty() ? std::string("0") : WithPoint(in[field]);
-    std::vector<std::string> messages;
-    cli::TUncertaintyOptions alone;
-    alone.Texts[option] = options.Texts[option];
-    if (!cli::ReadUncertainties(alone, messages)) {
-      out.Problems.push_back({field, WithoutOptionName(messages.front())});
+  // The standard uncertainties and k, read as the converter reads --u-value, --u-t-in, --u-p-in
+  // and --coverage-factor (an empty uncertainty states none, as the option not given).
+  const std::array<std::pair<TReferenceField, double*>, 3> uncertainFields = {
+      {{rfUValue, &uValueShown},
+       {rfUTemperature, &uTemperatureShown},
+       {rfUPressure, &uPressureShown}}};
+  for (const auto& [field, target] : uncertainFields) {
+    const std::string text = in[field].empty() ? std::string("0") : WithPoint(in[field]);
+    if (!conversion::ReadStandardUncertainty(text, *target)) {
+      out.Problems.push_back({field, conversion::NotAStandardUncertaintyMessage(text)});
     }
   }
-  options.Formulation = in.FormulationUncertainty;
   double k = 0;
-  if (!cli::ReadReferenceNumber(WithPoint(in[rfCoverageFactor]), k) || !(k > 0)) {
-    // The converter's words for --coverage-factor.
-    out.Problems.push_back({rfCoverageFactor, "the factor is not a number above 0"});
+  if (!conversion::ReadNumber(WithPoint(in[rfCoverageFactor]), k) || !(k > 0)) {
+    out.Problems.push_back({rfCoverageFactor, std::string(conversion::kNotACoverageFactorMessage)});
   }
   if (!out.Problems.empty() || !request) return out;
 
-  std::vector<std::string> unused;
-  const uncertainty::TConversionUncertainties u = *cli::ReadUncertainties(options, unused);
   out.TemperatureUnit = request->TemperatureUnit;
   out.PressureUnit = request->PInUnit;
   out.CoverageFactor = k;
@@ -208,10 +201,10 @@ TReferenceEvaluation EvaluateReference(const TReferenceInput& in) {
     return out;
   }
   web::TReferenceUncertainties webU;
-  webU.Value = SiDifference(request->From, u.Value, *request);
-  webU.TemperatureK = u.TIn * KelvinPerDegree(request->TemperatureUnit);
-  webU.PressurePa = u.PIn * request->PInUnit.Pascals;
-  webU.Formulation = u.Formulation;
+  webU.Value = SiDifference(request->From, uValueShown, *request);
+  webU.TemperatureK = uTemperatureShown * KelvinPerDegree(request->TemperatureUnit);
+  webU.PressurePa = uPressureShown * request->PInUnit.Pascals;
+  webU.Formulation = in.FormulationUncertainty;
   webU.CoverageFactor = k;
   const std::vector<double> expanded = web::EveryMeasureUncertainty(input, webU);
   for (std::size_t i = 0; i < values.size(); ++i) {
