@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "conversion/state_overview.h"
 #include "tests/web/case_file.h"
-#include "web/src/reference_calculator.h"
 
 namespace {
 
@@ -26,19 +26,20 @@ int main(int argc, char** argv) {
   return humix::web::testing::RunCaseFile(
       argc, argv, "humix_reference_cases", 8,
       [](const std::vector<std::string>& f, std::ostream& out) {
-        const humix::web::TReferenceInput input{
+        const humix::conversion::TReferenceInput input{
             f[0], std::stod(f[1]), std::stod(f[2]), std::stod(f[3]), f[4], f[5], f[6], f[7]};
-        for (const humix::web::TMeasureValue& row : humix::web::EveryMeasure(input)) {
+        for (const humix::conversion::TMeasureValue& row : humix::conversion::EveryMeasure(input)) {
           out << (row.Ok ? Exact(row.Value) + " " + std::to_string(row.Warnings) : row.Error)
               << '\t';
         }
         // The expanded uncertainties at 1 % of the value, 0.1 K and 10 Pa, with the
         // formulation's own.
-        const humix::web::TReferenceUncertainties u{0.01 * input.Value, 0.1, 10, true, 2};
-        for (const double expanded : humix::web::EveryMeasureUncertainty(input, u)) {
+        const humix::conversion::TReferenceUncertainties u{0.01 * input.Value, 0.1, 10, true, 2};
+        for (const double expanded : humix::conversion::EveryMeasureUncertainty(input, u)) {
           out << Exact(expanded) << '\t';
         }
-        const humix::web::TPsychrometricChart chart = humix::web::PsychrometricChart(input, 5);
+        const humix::conversion::TPsychrometricChart chart =
+            humix::conversion::PsychrometricChart(input, 5);
         out << (chart.Ok
                     ? Exact(chart.LowK) + " " + Exact(chart.HighK) + " " +
                           Exact(chart.MassRatioCurves.back()) + " " + Exact(chart.WetBulbMassRatio)

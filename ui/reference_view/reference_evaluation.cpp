@@ -8,8 +8,8 @@
 #include "conversion/field_texts.h"
 #include "conversion/numbers.h"
 #include "conversion/reference_request.h"
+#include "conversion/state_overview.h"
 #include "reference/names.h"
-#include "web/src/reference_calculator.h"
 
 namespace humix::ui {
 
@@ -51,10 +51,10 @@ TReferenceField ViewField(TField field) {
   return rfValue;
 }
 
-web::TReferenceInput WebInput(const conversion::TReferenceRequest& request,
-                              const TReferenceInput& in, double valueSi, double temperatureK,
-                              double pressurePa) {
-  web::TReferenceInput input;
+conversion::TReferenceInput WebInput(const conversion::TReferenceRequest& request,
+                                     const TReferenceInput& in, double valueSi, double temperatureK,
+                                     double pressurePa) {
+  conversion::TReferenceInput input;
   input.Measure = std::string(ref::MeasureName(request.From));
   input.Value = valueSi;
   input.TemperatureK = temperatureK;
@@ -69,10 +69,12 @@ web::TReferenceInput WebInput(const conversion::TReferenceRequest& request,
 // True when the model converts the probe humidity at this temperature and pressure.
 bool StateConverts(const conversion::TReferenceRequest& request, const TReferenceInput& in,
                    double temperatureK, double pressurePa) {
-  web::TReferenceInput probe = WebInput(request, in, kProbeRhPercent, temperatureK, pressurePa);
+  conversion::TReferenceInput probe =
+      WebInput(request, in, kProbeRhPercent, temperatureK, pressurePa);
   probe.Measure = std::string(ref::MeasureName(ref::TMeasure::rmRhWater));
-  const std::vector<web::TMeasureValue> rows = web::EveryMeasure(probe);
-  return std::any_of(rows.begin(), rows.end(), [](const web::TMeasureValue& r) { return r.Ok; });
+  const std::vector<conversion::TMeasureValue> rows = conversion::EveryMeasure(probe);
+  return std::any_of(rows.begin(), rows.end(),
+                     [](const conversion::TMeasureValue& r) { return r.Ok; });
 }
 
 // The field to blame when the model refuses the input for every measure.
@@ -192,23 +194,23 @@ TReferenceEvaluation EvaluateReference(const TReferenceInput& in) {
   out.PressureUnit = request->PInUnit;
   out.CoverageFactor = k;
 
-  const web::TReferenceInput input =
+  const conversion::TReferenceInput input =
       WebInput(*request, in, request->ValueSi, request->In.TemperatureK, request->In.PressurePa);
-  const std::vector<web::TMeasureValue> values = web::EveryMeasure(input);
+  const std::vector<conversion::TMeasureValue> values = conversion::EveryMeasure(input);
   if (std::none_of(values.begin(), values.end(),
-                   [](const web::TMeasureValue& r) { return r.Ok; })) {
+                   [](const conversion::TMeasureValue& r) { return r.Ok; })) {
     out.Problems.push_back({RefusedField(*request, in), values.front().Error});
     return out;
   }
-  web::TReferenceUncertainties webU;
+  conversion::TReferenceUncertainties webU;
   webU.Value = SiDifference(request->From, uValueShown, *request);
   webU.TemperatureK = uTemperatureShown * KelvinPerDegree(request->TemperatureUnit);
   webU.PressurePa = uPressureShown * request->PInUnit.Pascals;
   webU.Formulation = in.FormulationUncertainty;
   webU.CoverageFactor = k;
-  const std::vector<double> expanded = web::EveryMeasureUncertainty(input, webU);
+  const std::vector<double> expanded = conversion::EveryMeasureUncertainty(input, webU);
   for (std::size_t i = 0; i < values.size(); ++i) {
-    const web::TMeasureValue& v = values[i];
+    const conversion::TMeasureValue& v = values[i];
     TMeasureRow row;
     row.Measure = static_cast<ref::TMeasure>(i);
     row.Ok = v.Ok;
@@ -221,7 +223,8 @@ TReferenceEvaluation EvaluateReference(const TReferenceInput& in) {
     out.Rows.push_back(std::move(row));
   }
 
-  const web::TPsychrometricChart chart = web::PsychrometricChart(input, kChartPointsPerCurve);
+  const conversion::TPsychrometricChart chart =
+      conversion::PsychrometricChart(input, kChartPointsPerCurve);
   if (!chart.Ok) {
     out.ChartError = chart.Error;
     return out;

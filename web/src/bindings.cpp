@@ -8,12 +8,21 @@
 
 #include "reference/reference.h"
 
+#include "conversion/state_overview.h"
 #include "settings/formula_settings.h"
 #include "web/src/classic_calculator.h"
-#include "web/src/reference_calculator.h"
 
 namespace humix::web {
 namespace {
+
+// The reference view's calculations, the same as the desktop window's (the conversion layer).
+using conversion::EveryMeasure;
+using conversion::EveryMeasureUncertainty;
+using conversion::PsychrometricChart;
+using conversion::TMeasureValue;
+using conversion::TPsychrometricChart;
+using conversion::TReferenceInput;
+using conversion::TReferenceUncertainties;
 
 std::int32_t FormulaChoiceFromStored(const std::string& bytes) {
   return settings::FormulaChoiceFromBytes(bytes);

@@ -1,6 +1,6 @@
 // The reference view's calculations: every measure of one input, their uncertainties at one
 // state, and the psychrometric chart's range and marked points.
-#include "web/src/reference_calculator.h"
+#include "conversion/state_overview.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 #include "reference/reference.h"
 #include "uncertainty/conversion_budget.h"
 
-namespace humix::web {
+namespace humix::conversion {
 namespace {
 
 namespace ref = humix::reference;
@@ -173,4 +173,4 @@ TEST(EveryMeasureUncertainty, DewPointIsTheConversionBudgets) {
 }
 
 }  // namespace
-}  // namespace humix::web
+}  // namespace humix::conversion

@@ -1,12 +1,13 @@
-// The reference model as the web page's second view uses it: one input, every measure at once,
-// and the curves of a psychrometric chart around the input's state.
+// The reference model at one state, as the reference views of the window and of the web page
+// show it: one input, every measure at once with its expanded uncertainty, and the curves of a
+// psychrometric chart around the input's state.
 #pragma once
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
-namespace humix::web {
+namespace humix::conversion {
 
 // The input, in the model's SI units (reference/model.h): the value in its measure's unit (K for
 // the temperature measures, Pa for the partial pressure), the sample's temperature in K and its
@@ -77,4 +78,4 @@ inline constexpr int kChartCurveCount = 10;  // relative humidities 10 to 100 % 
 // The chart for input with `points` abscissae per curve (at least 2).
 TPsychrometricChart PsychrometricChart(const TReferenceInput& input, int points);
 
-}  // namespace humix::web
+}  // namespace humix::conversion

@@ -1,4 +1,4 @@
-#include "web/src/reference_calculator.h"
+#include "conversion/state_overview.h"
 
 #include <algorithm>
 #include <array>
@@ -14,7 +14,7 @@
 #include "reference/reference.h"
 #include "uncertainty/conversion_budget.h"
 
-namespace humix::web {
+namespace humix::conversion {
 
 namespace {
 
@@ -25,21 +25,20 @@ constexpr double kChartMarginC = 5;       // °C beyond the lowest and highest p
 constexpr double kChartStepC = 5;         // the axis ends are multiples of this, °C
 
 // The model for the input's option names, read as every front end reads them
-// (conversion::ReadReferenceOptions); nullopt with the first refusal's message.
+// (ReadReferenceOptions); nullopt with the first refusal's message.
 std::optional<ref::TModel> ModelOf(const TReferenceInput& input, std::string& error) {
-  conversion::TFieldTexts texts = conversion::DefaultFieldTexts();
-  const std::pair<conversion::TField, const std::string*> options[] = {
-      {conversion::TField::Formula, &input.Formulation},
-      {conversion::TField::Enhancement, &input.Enhancement},
-      {conversion::TField::Gas, &input.Gas},
-      {conversion::TField::Bulb, &input.Bulb},
+  TFieldTexts texts = DefaultFieldTexts();
+  const std::pair<TField, const std::string*> options[] = {
+      {TField::Formula, &input.Formulation},
+      {TField::Enhancement, &input.Enhancement},
+      {TField::Gas, &input.Gas},
+      {TField::Bulb, &input.Bulb},
   };
   for (const auto& [field, name] : options) {
-    if (!name->empty()) texts[static_cast<std::size_t>(field)] = conversion::GivenText(*name);
+    if (!name->empty()) texts[static_cast<std::size_t>(field)] = GivenText(*name);
   }
-  std::vector<conversion::TFieldError> errors;
-  const std::optional<conversion::TReferenceOptions> read =
-      conversion::ReadReferenceOptions(texts, errors);
+  std::vector<TFieldError> errors;
+  const std::optional<TReferenceOptions> read = ReadReferenceOptions(texts, errors);
   if (!read) {
     error = errors.front().Message;
     return std::nullopt;
@@ -49,8 +48,8 @@ std::optional<ref::TModel> ModelOf(const TReferenceInput& input, std::string& er
 
 // The input's measure, read as every front end reads it; nullopt with the refusal's message.
 std::optional<ref::TMeasure> MeasureOf(const TReferenceInput& input, std::string& error) {
-  const std::optional<ref::TMeasure> measure = conversion::ParseReferenceMeasure(input.Measure);
-  if (!measure) error = conversion::NotAReferenceMeasureMessage(input.Measure);
+  const std::optional<ref::TMeasure> measure = ParseReferenceMeasure(input.Measure);
+  if (!measure) error = NotAReferenceMeasureMessage(input.Measure);
   return measure;
 }
 
@@ -196,4 +195,4 @@ TPsychrometricChart PsychrometricChart(const TReferenceInput& input, int points)
   return chart;
 }
 
-}  // namespace humix::web
+}  // namespace humix::conversion
