@@ -3,7 +3,6 @@
 #include <array>
 #include <cmath>
 
-#include "calc/parse_decimal.h"
 #include "conversion/numbers.h"
 #include "reference/reference.h"
 
