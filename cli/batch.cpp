@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstring>
 #include <exception>
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -46,6 +47,11 @@ std::string Describe(const std::string& path) {
 TFile OpenInput(const std::string& path) {
   if (IsStandardStream(path)) return TFile(stdin, false);
   std::FILE* file = std::fopen(path.c_str(), "rb");
+  // A folder opens on Linux and then does not read; Windows refuses to open it: the same message.
+  std::error_code ignored;
+  if (file == nullptr && std::filesystem::is_directory(path, ignored)) {
+    throw batch::TBatchError(std::string("cannot read the input: ") + std::strerror(EISDIR));
+  }
   if (file == nullptr) throw batch::TBatchError("cannot open the input file " + Describe(path));
   return TFile(file, true);
 }

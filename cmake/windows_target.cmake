@@ -39,6 +39,9 @@ if(HUMIX_BUILD_TESTS)
   add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL SYSTEM)
 endif()
 
+# The program at the top of the zip's folder (packaging/windows/), not in bin/.
+set(CMAKE_INSTALL_BINDIR .)
+
 # The window needs Qt 6 for mingw-w64, the Python package a Windows Python, the benchmarks
 # Google Benchmark for mingw-w64, the fuzz targets clang's libFuzzer: none is in Debian.
 set(HUMIX_BUILD_UI OFF)

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -368,7 +369,7 @@ TEST_P(BatchRefusedFiles, StatusTwoAMessageAndNoFile) {
       args.insert(args.end(), {"--output", dir.File("out.csv")});
       break;
     case TOutputFile::ofFolder:
-      ASSERT_EQ(mkdir(dir.File("out.csv").c_str(), 0700), 0);
+      ASSERT_TRUE(std::filesystem::create_directory(dir.File("out.csv")));
       args.insert(args.end(), {"--output", dir.File("out.csv")});
       break;
     case TOutputFile::ofFullDevice:

@@ -1,9 +1,13 @@
 #include "converter_process.h"
 
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 #include <gtest/gtest.h>
 
@@ -21,15 +25,35 @@
 #error "HUMIX_CONVERT_PATH must name the converter binary"
 #endif
 
+#ifndef _WIN32
 extern char** environ;
+#endif
 
 namespace humix::cli {
 
+#ifndef _WIN32
 TScratchDir::TScratchDir() {
   std::string pattern = (std::filesystem::temp_directory_path() / "humix-convert-XXXXXX").string();
   if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
   path_ = pattern;
 }
+#else
+// A new folder of a name that no other process and no earlier call has taken.
+TScratchDir::TScratchDir() {
+  static unsigned counter = 0;
+  const std::filesystem::path temporary = std::filesystem::temp_directory_path();
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    const std::filesystem::path folder =
+        temporary / ("humix-convert-" + std::to_string(GetCurrentProcessId()) + "-" +
+                     std::to_string(++counter) + "-" + std::to_string(GetTickCount64()));
+    if (std::filesystem::create_directory(folder)) {
+      path_ = folder.string();
+      return;
+    }
+  }
+  throw std::runtime_error("cannot make a scratch folder");
+}
+#endif
 
 TScratchDir::~TScratchDir() {
   std::error_code ignored;
@@ -57,6 +81,96 @@ void WriteWholeFile(const std::string& path, const std::string& text) {
   out << text;
   if (!out) throw std::runtime_error("cannot write " + path);
 }
+
+#ifdef _WIN32
+
+namespace {
+
+std::wstring Wide(const std::string& text) {
+  if (text.empty()) return {};
+  const int size =
+      MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
+  std::wstring wide(static_cast<std::size_t>(size), L'\0');
+  MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), wide.data(), size);
+  return wide;
+}
+
+// arg quoted for the command line as the C library's start-up code splits it: backslashes
+// doubled before a quote, quotes escaped.
+void AppendQuoted(std::wstring& line, const std::wstring& arg) {
+  line += L'"';
+  std::size_t backslashes = 0;
+  for (const wchar_t c : arg) {
+    if (c == L'\\') {
+      ++backslashes;
+      continue;
+    }
+    line.append(c == L'"' ? 2 * backslashes + 1 : backslashes, L'\\');
+    backslashes = 0;
+    line += c;
+  }
+  line.append(2 * backslashes, L'\\');
+  line += L'"';
+}
+
+// A file handle that the converter inherits.
+HANDLE Inherited(const std::string& path, DWORD access, DWORD disposition) {
+  SECURITY_ATTRIBUTES security{sizeof security, nullptr, TRUE};
+  const HANDLE handle = CreateFileW(Wide(path).c_str(), access, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                    &security, disposition, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (handle == INVALID_HANDLE_VALUE) throw std::runtime_error("cannot open " + path);
+  return handle;
+}
+
+}  // namespace
+
+TProcessResult RunConverter(const std::vector<std::string>& args, const std::string& input,
+                            TStdout output) {
+  if (output == TStdout::FullDevice) {
+    ADD_FAILURE() << "Windows has no device that refuses every write";
+    return {};
+  }
+  TScratchDir scratch;
+  const std::string inPath = scratch.File("stdin");
+  const std::string outPath = scratch.File("stdout");
+  const std::string errPath = scratch.File("stderr");
+  WriteWholeFile(inPath, input);
+  WriteWholeFile(outPath, "");
+
+  STARTUPINFOW startup{};
+  startup.cb = sizeof startup;
+  startup.dwFlags = STARTF_USESTDHANDLES;
+  startup.hStdInput = Inherited(inPath, GENERIC_READ, OPEN_EXISTING);
+  // TStdout::Closed: no standard output handle at all.
+  startup.hStdOutput =
+      output == TStdout::File ? Inherited(outPath, GENERIC_WRITE, CREATE_ALWAYS) : nullptr;
+  startup.hStdError = Inherited(errPath, GENERIC_WRITE, CREATE_ALWAYS);
+  std::wstring line;
+  AppendQuoted(line, Wide(HUMIX_CONVERT_PATH));
+  for (const std::string& arg : args) {
+    line += L' ';
+    AppendQuoted(line, Wide(arg));
+  }
+  PROCESS_INFORMATION process{};
+  const BOOL started = CreateProcessW(nullptr, line.data(), nullptr, nullptr, TRUE, 0, nullptr,
+                                      nullptr, &startup, &process);
+  for (HANDLE handle : {startup.hStdInput, startup.hStdOutput, startup.hStdError}) {
+    if (handle != nullptr) CloseHandle(handle);
+  }
+  if (!started) throw std::runtime_error("cannot start " HUMIX_CONVERT_PATH);
+  WaitForSingleObject(process.hProcess, INFINITE);
+  DWORD code = 0;
+  GetExitCodeProcess(process.hProcess, &code);
+  CloseHandle(process.hThread);
+  CloseHandle(process.hProcess);
+  TProcessResult result;
+  result.Status = static_cast<int>(code);
+  result.Out = ReadWholeFile(outPath);
+  result.Err = ReadWholeFile(errPath);
+  return result;
+}
+
+#else
 
 TProcessResult RunConverter(const std::vector<std::string>& args, const std::string& input,
                             TStdout output) {
@@ -131,6 +245,8 @@ int WaitForProcess(pid_t pid) {
   }
   return wstatus;
 }
+
+#endif
 
 std::string WithoutDefaultNotes(const std::string& err) {
   std::string kept;

@@ -52,17 +52,21 @@ enum class TStdout {
   Closed,      // no standard output at all
 };
 
-// Runs the converter with args (without the program name), input on its standard input.
+// Runs the converter with args (without the program name), input on its standard input. On
+// Windows TStdout::FullDevice has no device to write to and skips the calling test.
 TProcessResult RunConverter(const std::vector<std::string>& args, const std::string& input = "",
                             TStdout output = TStdout::File);
 
+#ifndef _WIN32
 // Starts the converter with args (without the program name) on the given standard input,
 // output and error descriptors (output -1: closed), and returns at once with its process id.
 // SIGHUP, SIGINT, SIGPIPE and SIGTERM take their default actions in it, whatever the caller's.
+// POSIX only (the signal tests).
 pid_t StartConverter(const std::vector<std::string>& args, int in, int out, int err);
 
 // Waits for the process to end; its wait status (WIFEXITED, WTERMSIG, ...).
 int WaitForProcess(pid_t pid);
+#endif
 
 // One batch run of a table: the arguments besides --batch, standard input, and what it gives.
 // Standard error is compared without the notes of defaulted fields (WithoutDefaultNotes).
