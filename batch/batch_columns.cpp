@@ -204,17 +204,47 @@ class THeaderMapper {
     }
   }
 
-  // Names every field that takes its default for every row.
+  // Names in one line every field that takes its default for every row: "humix-convert:
+  // defaults: t-out = t-in, p-in = 1 atm, formula goff-gratch".
   void NoteDefaults(std::FILE* err) const {
     const bool classic = FixedModel(sources_) == conversion::TModelKind::mkClassic;
+    const auto defaulted = [this](conversion::TField field) {
+      return sources_.Defaulted[static_cast<std::size_t>(field)];
+    };
+    std::string line;
     for (conversion::TField field : defaulted_) {
       // A classic batch reads no field of the reference model.
       if (classic && (field == conversion::TField::Model || conversion::IsReferenceField(field)))
         continue;
-      std::fprintf(err, "humix-convert: %s: no column and no option, %s for every row\n",
-                   conversion::FieldName(field).data(),
-                   DefaultDescription(field, sources_).c_str());
+      std::string item;
+      switch (field) {
+        case conversion::TField::TOut:
+          item = "t-out = t-in";
+          break;
+        case conversion::TField::POut:
+          item = "p-out = p-in";
+          break;
+        case conversion::TField::POutUnit:
+          if (defaulted(conversion::TField::POut)) continue;  // the input's pressure itself
+          item = "p-out-unit = p-in-unit";
+          break;
+        case conversion::TField::PInUnit:
+          if (defaulted(conversion::TField::PIn)) continue;  // named with p-in
+          item = "p-in-unit " + DefaultDescription(field, sources_);
+          break;
+        case conversion::TField::TIn:
+        case conversion::TField::PIn:
+          item = std::string(conversion::FieldName(field)) + " = " +
+                 DefaultDescription(field, sources_);
+          break;
+        default:
+          item = std::string(conversion::FieldName(field)) + " " +
+                 DefaultDescription(field, sources_);
+          break;
+      }
+      line += (line.empty() ? "" : ", ") + item;
     }
+    if (!line.empty()) std::fprintf(err, "humix-convert: defaults: %s\n", line.c_str());
   }
 
   TFieldSources Take() { return std::move(sources_); }

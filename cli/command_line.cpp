@@ -64,11 +64,11 @@ void AddSingleOptions(CLI::App& app, TCommandLine& commandLine, TRawOptions& raw
   add(conversion::TField::To, "MEASURE[,...]",
       "output measure; several separated by \",\" (dew-point,mass-ratio) give one result each");
   add(conversion::TField::TIn, "TEXT", "input temperature, °C (default 20)");
-  add(conversion::TField::TOut, "TEXT", "output temperature, °C (default 20)");
+  add(conversion::TField::TOut, "TEXT", "output temperature, °C (default: --t-in)");
   add(conversion::TField::PIn, "TEXT", "input total pressure (default 1)");
   add(conversion::TField::PInUnit, "UNIT", "unit of --p-in (default atm)");
-  add(conversion::TField::POut, "TEXT", "output total pressure (default 1)");
-  add(conversion::TField::POutUnit, "UNIT", "unit of --p-out (default atm)");
+  add(conversion::TField::POut, "TEXT", "output total pressure (default: --p-in)");
+  add(conversion::TField::POutUnit, "UNIT", "unit of --p-out (default: --p-in-unit)");
   app.add_option("--decimal", raw.Decimal,
                  "decimal separator of the results written: \".\" (default) or \",\"")
       ->type_name("CHAR")

@@ -106,6 +106,8 @@ class TFieldReader {
     }
   }
 
+  bool Given(TField field) const { return texts_[static_cast<std::size_t>(field)].Given; }
+
  private:
   std::string_view Text(TField field) const { return texts_[static_cast<std::size_t>(field)].Text; }
   // The text that a number field reads: its text, or the exact text of a double given.
@@ -118,7 +120,13 @@ class TFieldReader {
     TNumberBuffer buffer;
     Fail(field, NotANumberMessage(NumberText(field, buffer)));
   }
-  void Fail(TField field, std::string message) { errors_.push_back({field, std::move(message)}); }
+  // A field read twice (the input's pressure unit for both pressures) is named once.
+  void Fail(TField field, std::string message) {
+    for (const TFieldError& error : errors_) {
+      if (error.Field == field && error.Message == message) return;
+    }
+    errors_.push_back({field, std::move(message)});
+  }
 
   const TFieldTexts& texts_;
   std::vector<TFieldError>& errors_;
@@ -144,10 +152,19 @@ TConversionResult ConvertClassic(const TFieldTexts& texts, std::string_view deci
   auto from = reader.Measure(TField::From);
   auto value = reader.Number(TField::Value);
   auto to = reader.Measure(TField::To);
+  // The output state is the input state where not given: the output temperature the input's,
+  // the output pressure the input's, a given output pressure in the input's unit unless its own
+  // is given.
   auto tIn = reader.TemperatureK(TField::TIn);
-  auto tOut = reader.TemperatureK(TField::TOut);
+  auto tOut = reader.Given(TField::TOut) ? reader.TemperatureK(TField::TOut) : tIn;
   auto pIn = reader.PressureMbar(TField::PIn, TField::PInUnit);
-  auto pOut = reader.PressureMbar(TField::POut, TField::POutUnit);
+  auto pOut = pIn;
+  if (reader.Given(TField::POut)) {
+    pOut = reader.PressureMbar(TField::POut,
+                               reader.Given(TField::POutUnit) ? TField::POutUnit : TField::PInUnit);
+  } else if (reader.Given(TField::POutUnit)) {
+    reader.Unit(TField::POutUnit);  // checked, though the pressure is the input's
+  }
   auto formula = reader.Formula();
   reader.NoReferenceFields();
   if (!conversion.Errors.empty()) return conversion;

@@ -12,7 +12,9 @@ namespace humix::conversion {
 
 // Reads every field (also one that the two measures do not use) into a fresh, zeroed state:
 // temperatures plus 273.16 to kelvin, pressures to millibar by their units (a pressure whose
-// conversion overflows does not read), a formula not given as goff-gratch, then calculates. A
+// conversion overflows does not read), a formula not given as goff-gratch, then calculates. The
+// output state not given is the input state: --t-out the input temperature, --p-out the input
+// pressure, a --p-out given without --p-out-unit in --p-in-unit. A
 // field of the reference model given other than at its default is an error. The result text
 // has decimalSeparator as its decimal separator. Numbers read with either "." or "," as the
 // decimal separator; a number given as a double reads as its exact text. The searches stop

@@ -190,6 +190,18 @@ void SetReferenceSi(TReferenceRequest& request, const TFieldTexts& texts) {
                                      request.TemperatureUnit);
     }
   }
+  // The output state not given is the input state; a given output pressure without its unit
+  // is in the input pressure's unit.
+  const auto given = [&texts](TField field) {
+    return texts[static_cast<std::size_t>(field)].Given;
+  };
+  if (!given(TField::TOut)) request.TOut = request.TIn;
+  if (!given(TField::POut)) {
+    request.POut = request.PIn;
+    request.POutUnit = request.PInUnit;
+  } else if (!given(TField::POutUnit)) {
+    request.POutUnit = request.PInUnit;
+  }
   request.In = {ref::ToKelvin(request.TIn, request.TemperatureUnit),
                 ref::ToPascals(request.PIn, request.PInUnit)};
   request.Out = {ref::ToKelvin(request.TOut, request.TemperatureUnit),

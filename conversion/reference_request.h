@@ -43,7 +43,9 @@ std::optional<TReferenceRequest> ReadReferenceFields(const TFieldTexts& texts,
 // The two halves of ReadReferenceFields. ReadTypedReferenceFields reads the fields as typed
 // (Value, the temperatures and the pressures in their own units; ValueSi, In and Out unset);
 // SetReferenceSi then fills ValueSi, In and Out from them, a temperature that texts does not
-// give (not Given) read as 20 °C whatever --t-unit says. SetReferenceSi must see each typed
+// give (not Given) read as 20 °C whatever --t-unit says, and the output state not given taken
+// from the input state (TOut from TIn, POut and POutUnit from PIn and PInUnit, POutUnit from
+// PInUnit for a POut given without its unit). SetReferenceSi must see each typed
 // request once: it rewrites a defaulted temperature in --t-unit.
 std::optional<TReferenceRequest> ReadTypedReferenceFields(const TFieldTexts& texts,
                                                           std::vector<TFieldError>& errors);

@@ -35,8 +35,8 @@ _NAMES = {"from": MEASURES, "to": MEASURES, "p-in-unit": PRESSURE_UNITS,
 
 
 @checked_keywords
-def convert(value, from_, to, *, t_in="20", t_out="20", p_in="1", p_in_unit="atm", p_out="1",
-            p_out_unit="atm", formula="goff-gratch", status=False, text=False, threads=None):
+def convert(value, from_, to, *, t_in="20", t_out=None, p_in="1", p_in_unit="atm", p_out=None,
+            p_out_unit=None, formula="goff-gratch", status=False, text=False, threads=None):
     """Convert a humidity with the classic model, as the window and ``humix-convert`` do.
 
     With scalar arguments, returns exactly the text that ``humix-convert`` prints for the same
@@ -56,12 +56,13 @@ def convert(value, from_, to, *, t_in="20", t_out="20", p_in="1", p_in_unit="atm
         to 1000 mbar, an output to 1013.246 mbar), ``mass-ratio`` (7, g/kg dry air),
         ``wet-bulb`` (8, °C, the dry bulb at the line's temperature); -1 for none.
     t_in, t_out
-        The input and output temperature, °C (default ``"20"``).
+        The input and output temperature, °C (t_in default ``"20"``; t_out default: t_in).
     p_in, p_out
-        The input and output total pressure (default ``"1"``), in the unit
+        The input and output total pressure (p_in default ``"1"``; p_out default: p_in), in
+        the unit
     p_in_unit, p_out_unit
         ``kgf-cm2`` (0), ``mmhg`` (1), ``mbar`` (2), ``kpa`` (3) or ``atm`` (4, 1013.246 mbar;
-        the default).
+        the default of p_in_unit; p_out_unit's default is p_in_unit).
     formula
         The saturation formula set: ``wmo`` (0) or ``goff-gratch`` (1, the default).
 
@@ -89,20 +90,26 @@ def convert(value, from_, to, *, t_in="20", t_out="20", p_in="1", p_in_unit="atm
     >>> convert("50", "rh-water", "dew-point", formula="wmo")
     '9.271'
     """
-    fields = (from_, value, to, t_in, t_out, p_in, p_in_unit, p_out, p_out_unit, formula)
+    # An optional field left None takes the converter's default (the output state: the input's).
+    given = [(name, x) for name, x in
+             zip(_FIELDS, (from_, value, to, t_in, t_out, p_in, p_in_unit, p_out, p_out_unit,
+                           formula))
+             if x is not None or name in ("from", "value", "to")]
+    names = tuple(name for name, _ in given)
+    fields = tuple(x for _, x in given)
     if not any(is_array(x) for x in fields):
         fields = [scalar(x) for x in fields]
-        check_names(_FIELDS, fields, _NAMES, _ARGUMENTS, _NAMES)
+        check_names(names, fields, _NAMES, _ARGUMENTS, _NAMES)
         if status:
             raise TypeError("status=True needs the array form (an array argument)")
-        printed, errors, *_ = _core.convert_fields(_FIELDS, fields)
+        printed, errors, *_ = _core.convert_fields(names, fields)
         if errors:
             named = [(_ARGUMENTS[name], message) for name, message in errors]
             raise ConversionError("; ".join(f"{name}: {message}" for name, message in named), named)
         return printed
     call = Broadcast(fields)
-    check_names(_FIELDS, call.fields, _NAMES, _ARGUMENTS, _NAMES, call.shape)
-    converted = _core.convert_fields_array(_FIELDS, call.fields, call.count,
+    check_names(names, call.fields, _NAMES, _ARGUMENTS, _NAMES, call.shape)
+    converted = _core.convert_fields_array(names, call.fields, call.count,
                                            thread_count(threads), text)
     codes = converted[1]
     result = call.result(converted[2] if text else converted[0])

@@ -12,19 +12,19 @@ FORMULAS: Tuple[str, ...]
 
 # Scalars give the text; the array overload below also accepts scalars, hence the overlap.
 @overload
-def convert(value: _Field, from_: _Field, to: _Field, *, t_in: _Field = ..., t_out: _Field = ...,  # type: ignore[misc]
-            p_in: _Field = ..., p_in_unit: _Field = ..., p_out: _Field = ...,
-            p_out_unit: _Field = ..., formula: _Field = ..., status: Literal[False] = ...,
+def convert(value: _Field, from_: _Field, to: _Field, *, t_in: _Field = ..., t_out: _Field | None = ...,  # type: ignore[misc]
+            p_in: _Field = ..., p_in_unit: _Field = ..., p_out: _Field | None = ...,
+            p_out_unit: _Field | None = ..., formula: _Field = ..., status: Literal[False] = ...,
             text: bool = ..., threads: int | None = ...) -> str: ...
 @overload
 def convert(value: _ArrayField, from_: _ArrayField, to: _ArrayField, *, t_in: _ArrayField = ...,
-            t_out: _ArrayField = ..., p_in: _ArrayField = ..., p_in_unit: _ArrayField = ...,
-            p_out: _ArrayField = ..., p_out_unit: _ArrayField = ..., formula: _ArrayField = ...,
+            t_out: _ArrayField | None = ..., p_in: _ArrayField = ..., p_in_unit: _ArrayField = ...,
+            p_out: _ArrayField | None = ..., p_out_unit: _ArrayField | None = ..., formula: _ArrayField = ...,
             status: Literal[False] = ..., text: bool = ..., threads: int | None = ...
             ) -> npt.NDArray[Any]: ...
 @overload
 def convert(value: _ArrayField, from_: _ArrayField, to: _ArrayField, *, t_in: _ArrayField = ...,
-            t_out: _ArrayField = ..., p_in: _ArrayField = ..., p_in_unit: _ArrayField = ...,
-            p_out: _ArrayField = ..., p_out_unit: _ArrayField = ..., formula: _ArrayField = ...,
+            t_out: _ArrayField | None = ..., p_in: _ArrayField = ..., p_in_unit: _ArrayField = ...,
+            p_out: _ArrayField | None = ..., p_out_unit: _ArrayField | None = ..., formula: _ArrayField = ...,
             status: Literal[True], text: bool = ..., threads: int | None = ...
             ) -> Tuple[npt.NDArray[Any], npt.NDArray[np.str_]]: ...

@@ -222,18 +222,14 @@ INSTANTIATE_TEST_SUITE_P(
                                 {"--decimal: ';' is not \".\" or \",\""}}),
     [](const auto& info) { return std::string(info.param.Name); });
 
-// Every field that neither a column nor an option gives is named once, with its value.
+// Every field that neither a column nor an option gives is named once, with its value, in one
+// line: the output state as the input state, a pressure with its unit.
 TEST(BatchDefaults, EachDefaultedFieldNamedOnce) {
   const TProcessResult result = RunConverter({"--batch"}, "from,value,to\n5,1,5\n5,2,5\n");
   EXPECT_EQ(result.Status, 0);
   EXPECT_EQ(result.Err,
-            "humix-convert: t-in: no column and no option, 20 °C for every row\n"
-            "humix-convert: t-out: no column and no option, 20 °C for every row\n"
-            "humix-convert: p-in: no column and no option, 1 atm for every row\n"
-            "humix-convert: p-in-unit: no column and no option, atm for every row\n"
-            "humix-convert: p-out: no column and no option, 1 atm for every row\n"
-            "humix-convert: p-out-unit: no column and no option, atm for every row\n"
-            "humix-convert: formula: no column and no option, goff-gratch for every row\n");
+            "humix-convert: defaults: t-in = 20 °C, t-out = t-in, p-in = 1 atm, p-out = p-in, "
+            "formula goff-gratch\n");
 }
 
 TEST(BatchDefaults, OptionsAndColumnsAreNoDefaults) {
@@ -243,9 +239,8 @@ TEST(BatchDefaults, OptionsAndColumnsAreNoDefaults) {
                    "value,p-in-unit\n1,mbar\n");
   EXPECT_EQ(result.Status, 0);
   EXPECT_EQ(result.Err,
-            "humix-convert: p-in: no column and no option, 1 in the unit of the column p-in-unit "
-            "for every row\n"
-            "humix-convert: p-out: no column and no option, 1 kpa for every row\n");
+            "humix-convert: defaults: p-in = 1 in the unit of the column p-in-unit, p-out = "
+            "p-in\n");
 }
 
 TEST(BatchDefaults, NoNoteWhenTheBatchCannotRun) {

@@ -255,7 +255,7 @@ std::string WithoutDefaultNotes(const std::string& err) {
     std::size_t end = err.find('\n', begin);
     end = end == std::string::npos ? err.size() : end + 1;
     std::string_view line(err.data() + begin, end - begin);
-    if (line.find(": no column and no option, ") == std::string_view::npos) kept += line;
+    if (line.rfind("humix-convert: defaults: ", 0) != 0) kept += line;
     begin = end;
   }
   return kept;

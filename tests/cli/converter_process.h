@@ -41,8 +41,8 @@ void WriteWholeFile(const std::string& path, const std::string& text);
 void ExpectRun(const TProcessResult& result, int status, const std::string& out,
                const std::vector<std::string>& errHas);
 
-// err without the lines that name a field taking its default for every row
-// ("humix-convert: t-in: no column and no option, 20 °C for every row").
+// err without the line that names the fields taking their defaults for every row
+// ("humix-convert: defaults: t-in = 20 °C, t-out = t-in, ...").
 std::string WithoutDefaultNotes(const std::string& err);
 
 // Where the converter's standard output goes.

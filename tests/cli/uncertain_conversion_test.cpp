@@ -133,7 +133,7 @@ INSTANTIATE_TEST_SUITE_P(
                     {}},
         TSingleCase{"WarningOnStandardError",
                     {"--model", "reference", "--from", "rh-water", "--value", "95", "--u-value",
-                     "1", "--t-in", "30", "--to", "rh-water"},
+                     "1", "--t-in", "30", "--t-out", "20", "--to", "rh-water"},
                     0,
                     {"(k = 2)"},
                     {},

@@ -151,14 +151,14 @@ ROWS = [["rh-water", "50", "dew-point", "25"], ["rh-water", "150", "rh", "20"],
 
 def test_array_equals_the_converters_batch(converter):
     table = "from,value,to,t-in\n" + "".join(",".join(f'"{c}"' for c in r) + "\n" for r in ROWS)
-    done = converter.run("--batch", "--model", "reference", "--digits", "17",
+    done = converter.run("--batch", "--model", "reference", "--digits", "17", "--t-out", "20",
                          input_text=table)
     batch = list(csv.DictReader(io.StringIO(done.stdout)))
     columns = {name: np.array([row[i] for row in ROWS], dtype=object)
                for i, name in enumerate(["from_", "value", "to", "t_in"])}
     with warnings.catch_warnings(record=True) as caught:
         warnings.simplefilter("always")
-        values, status = humix.convert(**columns, status=True)
+        values, status = humix.convert(**columns, t_out=20, status=True)
     expected_status = [row["status"].replace("bad-row", "bad-value") for row in batch]
     assert status.tolist() == expected_status
     assert [float(row["result"]) if row["result"] else None for row in batch] == \

@@ -119,7 +119,7 @@ def test_failure_raises_or_gives_nan():
 
 def test_warning_of_the_model_comes_through():
     with pytest.warns(humix.ConversionWarning, match="range of validity"):
-        budget = humix.uncertainty(50, "rh-water", "dew-point", t_in=-120, u_value=1)
+        budget = humix.uncertainty(50, "rh-water", "dew-point", t_in=-120, t_out=20, u_value=1)
     assert budget.status == "outside-validity"
     with warnings.catch_warnings():
         warnings.simplefilter("error")
