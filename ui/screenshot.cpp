@@ -1,9 +1,10 @@
 // Writes the window, as it stands after start-up, to a PNG file.
 // Usage: humix_screenshot OUT.png [INPUT_MEASURE [OUTPUT_MEASURE]]
-//        humix_screenshot OUT.png --reference
+//        humix_screenshot OUT.png --reference | --help-window | --about
 // The measures, 0 to 8, are chosen after start-up as a user would choose them. With --reference
 // the picture is of the reference view at its defaults (its choices from a fresh configuration
-// folder), as Ctrl+Tab shows it. It runs in a fresh
+// folder), as Ctrl+Tab shows it; with --help-window the help that F1 opens, with --about the
+// About box. It runs in a fresh
 // temporary directory, so that no settings file changes the picture (Goff-Gratch is checked).
 // The language follows the locale as in the program; the screen's scale, the platform's (for
 // instance offscreen:configfile=FILE with a screen's logicalDpi), rounded as in the program.
@@ -15,6 +16,7 @@
 #include <cstdio>
 
 #include "res/resources.h"
+#include "ui/help_window.h"
 #include "ui/main_window.h"
 #include "ui/program.h"
 #include "ui/selection_rules.h"
@@ -36,13 +38,15 @@ int main(int argc, char* argv[]) {
     return 1;
   }
   qputenv("XDG_CONFIG_HOME", dir.filePath(QStringLiteral("config")).toLocal8Bit());
-  const bool reference = args.size() > 2 && args[2] == QLatin1String("--reference");
+  const QString mode = args.size() > 2 ? args[2] : QString();
+  const bool reference = mode == QLatin1String("--reference");
+  const bool dialog = mode == QLatin1String("--help-window") || mode == QLatin1String("--about");
 
   humix::res::InitResources();
   humix::ui::UseLanguage(humix::ui::InterfaceLanguage());
   humix::ui::CreateMainWindow();
   humix::ui::TMainWindow& window = *humix::ui::MainWindow;
-  if (args.size() > 2 && !reference) {
+  if (args.size() > 2 && !reference && !dialog) {
     window.InputMeasureList->SelectIndex(args[2].toInt());
     humix::ui::InputMeasureChange(window);
   }
@@ -55,6 +59,10 @@ int main(int argc, char* argv[]) {
   if (reference) {
     humix::ui::ShowReferenceView(window);
     shown = humix::ui::ReferenceView(window);
+  } else if (mode == QLatin1String("--help-window")) {
+    shown = &humix::ui::ShowHelp(*window.Form);
+  } else if (mode == QLatin1String("--about")) {
+    shown = &humix::ui::ShowAbout(*window.Form);
   }
   QApplication::processEvents();
   // The picture shows the window itself, no control with the keyboard focus.

@@ -340,12 +340,25 @@ void ReferenceViewTest::copiesTheTableAsTabSeparatedTextAndOneValueAlone() {
       f.View().Table().index(Row(TMeasure::rmDewPoint), TMeasureTableModel::mcValue));
   f.View().CopyCurrentValue();
   QCOMPARE(QGuiApplication::clipboard()->text(), U("9.27562"));
+
   // A warning's mark is no part of the value copied.
   TypeText(Edit(f.View(), rfValue), U("120"));
   table->setCurrentIndex(
       f.View().Table().index(Row(TMeasure::rmRhWater), TMeasureTableModel::mcValue));
   f.View().CopyCurrentValue();
   QCOMPARE(QGuiApplication::clipboard()->text(), U("120"));
+  // Ctrl+C in the table copies the value alone too (the table's own copy would take the text
+  // shown, "120 !"), and the File menu's Ctrl+Shift+C the table, wherever the focus is.
+  QGuiApplication::clipboard()->setText(U("before"));
+  f.View().show();
+  f.View().activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(&f.View()));
+  table->setFocus();
+  QTest::keyClick(table, Qt::Key_C, Qt::ControlModifier);
+  QCOMPARE(QGuiApplication::clipboard()->text(), U("120"));
+  QTest::keyClick(&Edit(f.View(), rfValue), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+  QCOMPARE(QGuiApplication::clipboard()->text().count(U("\n")),
+           humix::reference::kMeasureCount + 1);
 }
 
 void ReferenceViewTest::choicesSurviveARestartAndHumixIniIsNotTouched() {
