@@ -1,8 +1,11 @@
 #include "cli/help_text.h"
 
+#include <cstdio>
 #include <vector>
 
 #include "conversion/field_names.h"
+#include "reference/names.h"
+#include "uncertainty/conversion_budget.h"
 
 namespace humix::cli {
 namespace {
@@ -40,6 +43,23 @@ std::string Render(const std::vector<TBlock>& blocks) {
     text += '\n';
   }
   return text;
+}
+
+// The formulations' uncertainty figures as the budget takes them (uncertainty/
+// formulation_uncertainty.cpp): one line per formulation, over water, supercooled water to
+// -40 °C, below it, and ice.
+std::vector<TBlock> FormulationFigures() {
+  std::vector<TBlock> blocks;
+  for (const reference::TFormulationInfo& info : reference::Formulations()) {
+    char line[96];
+    std::snprintf(line, sizeof line, "%s: %.2g, %.2g, %.2g, %.2g", std::string(info.Name).c_str(),
+                  uncertainty::FormulationHalfWidth(info.Formulation, false, 300.0),
+                  uncertainty::FormulationHalfWidth(info.Formulation, false, 250.0),
+                  uncertainty::FormulationHalfWidth(info.Formulation, false, 228.0),
+                  uncertainty::FormulationHalfWidth(info.Formulation, true, 250.0));
+    blocks.push_back({TBlock::bkItem, line});
+  }
+  return blocks;
 }
 
 }  // namespace
@@ -185,8 +205,27 @@ std::string HelpFooter() {
       {B::bkVerbatim,
        "  --delimiter ';' --decimal ',' --from rh-water --to dew-point,mass-ratio \\"},
       {B::bkVerbatim, "  --column value='RH, %' --column t-in='Temperature, °C'"},
+      {B::bkBlank, ""},
+      {B::bkText,
+       "The reference model's uncertainty (--u-formula on) takes the saturation formulation's "
+       "error where each saturation pressure is evaluated (budget lines formulation, at the "
+       "input side, and formula-out, at the output side; correlated by exp(-|dT|/10 K) within "
+       "one band and phase, not between them), as a rectangular half-width a, u = a/√3: the "
+       "formulation's largest difference from the reference formulation over the band of its "
+       "temperature (IAPWS, Wagner and Pruss 1993, over water; Murphy and Koop 2005 over "
+       "supercooled water; IAPWS R14-08 over ice). Relative a over water " +
+           KeepTogether("0 to 100 °C") + ", supercooled water " + KeepTogether("-40 to 0 °C") +
+           ", below " + KeepTogether("-40 °C") + ", and ice:"},
   };
-  return Render(blocks);
+  std::vector<TBlock> all = blocks;
+  for (TBlock& block : FormulationFigures()) all.push_back(std::move(block));
+  all.push_back({B::bkText,
+                 "The enhancement factor's a is the difference between Hardy's (Greenspan's "
+                 "form) and WMO-No. 8's f(p) at the state, Hardy's f - 1 for none. The Monte "
+                 "Carlo check (JCGM 101:2008) draws these three rectangular and the stated "
+                 "uncertainties Gaussian, and says \"cannot judge\" when its interval's ends "
+                 "are not known to the tolerance (about a million trials for two digits of u)."});
+  return Render(all);
 }
 
 }  // namespace humix::cli

@@ -111,7 +111,13 @@ INSTANTIATE_TEST_SUITE_P(
                       THelpPhrase{"DewPointShownFromMinus150To50", "only from -150 to 50 °C"},
                       THelpPhrase{"ZeroCelsiusIs273_16Kelvin", "0 °C is 273.16 K"},
                       THelpPhrase{"MassConcentrationFactor", "217.6"},
-                      THelpPhrase{"DefaultFormulaSet", "(default goff-gratch)"}),
+                      THelpPhrase{"DefaultFormulaSet", "(default goff-gratch)"},
+                      // The reference formulations' uncertainty figures and their sources.
+                      THelpPhrase{"HardysFigures", "  - hardy: 0.00025, 0.0063, 0.02, 0.0022\n"},
+                      THelpPhrase{"MagnussFigures", "  - magnus: 0.0032, 0.0058, 0.011, 0.002\n"},
+                      THelpPhrase{"FiguresSource", "Murphy and Koop 2005 over"},
+                      THelpPhrase{"FormulationAtEachSide", "formula-out"},
+                      THelpPhrase{"MonteCarloCannotJudge", "\"cannot judge\""}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 }  // namespace
