@@ -31,7 +31,8 @@ constexpr std::array<TFormulationInfo, kFormulationCount> kFormulations = {{
     {TFormulation::rfIapws, "iapws",
      "IAPWS: W. Wagner and A. Pruss, J. Phys. Chem. Ref. Data 22 (1993) 783 (IAPWS SR1-86(1992)) "
      "over water; IAPWS R14-08(2011) sublimation pressure over ice",
-     "water 273.16 to 647.096 K; ice 50 to 273.16 K"},
+     "water 273.15 to 647.096 K (the equation from its triple point 273.16 K, and 0 °C to it "
+     "as its range); ice 50 to 273.16 K"},
     {TFormulation::rfHardy, "hardy",
      "B. Hardy, ITS-90 formulations for vapor pressure, frostpoint temperature, dewpoint "
      "temperature, and enhancement factors in the range -100 to +100 C, Papers and Abstracts of "
@@ -51,8 +52,9 @@ constexpr std::array<TFormulationInfo, kFormulationCount> kFormulations = {{
      "water (supercooled included) 123 to 332 K; ice above 110 K"},
     {TFormulation::rfGoffGratch, "goff-gratch",
      "J. A. Goff and S. Gratch, Low-pressure properties of water from -160 to 212 F, Trans. Am. "
-     "Soc. Heat. Vent. Eng. 52 (1946) 95-122, published form with 0 °C = 273.15 K (steam point "
-     "373.15 K, 1013.25 hPa; ice point 273.16 K, 6.1173 hPa)",
+     "Soc. Heat. Vent. Eng. 52 (1946) 95-122, in the form of the Smithsonian Meteorological "
+     "Tables (R. J. List, 6th ed., 1951: steam point 373.16 K, 1013.246 hPa; ice point 273.16 K, "
+     "6.1071 hPa, on the 1946 scale with 0 °C = 273.16 K)",
      "water -50 to +102 °C; ice -100 to 0 °C"},
     {TFormulation::rfMagnus, "magnus",
      "Magnus form of the WMO Guide to Instruments and Methods of Observation, WMO-No. 8 (2018), "
@@ -64,11 +66,13 @@ constexpr std::array<TEnhancementInfo, 3> kEnhancements = {{
     {TEnhancement::reNone, "none", "no enhancement factor (f = 1)", "any"},
     {TEnhancement::reWmo, "wmo",
      "f(p) = 1.0016 + 3.15e-6 p/hPa - 0.074 hPa/p, WMO-No. 8 (2018), Volume I, Chapter 4, "
-     "Annex 4.B",
+     "Annex 4.B, for the pressures of meteorology (the Guide states no range); 1 where it "
+     "would fall below 1 (under 42.7 hPa) and where p is not above e_s",
      "as the Magnus formulas"},
     {TEnhancement::reHardy, "hardy",
      "L. Greenspan, J. Res. Natl. Bur. Stand. 80A (1976) 41-44, with the ITS-90 coefficients of "
-     "B. Hardy (1998)",
+     "B. Hardy (1998), fitted to Hyland's (1975) virial enhancement factors of CO2-free air; "
+     "the two water sets joined over -1 to 0 °C; 1 where p is not above e_s",
      "water -50 to +100 °C; ice -100 to 0 °C; to 2 MPa"},
 }};
 
