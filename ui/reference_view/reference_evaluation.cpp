@@ -51,9 +51,10 @@ TReferenceField ViewField(TField field) {
   return rfValue;
 }
 
-conversion::TReferenceInput WebInput(const conversion::TReferenceRequest& request,
-                                     const TReferenceInput& in, double valueSi, double temperatureK,
-                                     double pressurePa) {
+// The layer's state-overview input for the request's options at the given state and value (SI).
+conversion::TReferenceInput OverviewInput(const conversion::TReferenceRequest& request,
+                                          const TReferenceInput& in, double valueSi,
+                                          double temperatureK, double pressurePa) {
   conversion::TReferenceInput input;
   input.Measure = std::string(ref::MeasureName(request.From));
   input.Value = valueSi;
@@ -70,7 +71,7 @@ conversion::TReferenceInput WebInput(const conversion::TReferenceRequest& reques
 bool StateConverts(const conversion::TReferenceRequest& request, const TReferenceInput& in,
                    double temperatureK, double pressurePa) {
   conversion::TReferenceInput probe =
-      WebInput(request, in, kProbeRhPercent, temperatureK, pressurePa);
+      OverviewInput(request, in, kProbeRhPercent, temperatureK, pressurePa);
   probe.Measure = std::string(ref::MeasureName(ref::TMeasure::rmRhWater));
   const std::vector<conversion::TMeasureValue> rows = conversion::EveryMeasure(probe);
   return std::any_of(rows.begin(), rows.end(),
@@ -194,21 +195,21 @@ TReferenceEvaluation EvaluateReference(const TReferenceInput& in) {
   out.PressureUnit = request->PInUnit;
   out.CoverageFactor = k;
 
-  const conversion::TReferenceInput input =
-      WebInput(*request, in, request->ValueSi, request->In.TemperatureK, request->In.PressurePa);
+  const conversion::TReferenceInput input = OverviewInput(
+      *request, in, request->ValueSi, request->In.TemperatureK, request->In.PressurePa);
   const std::vector<conversion::TMeasureValue> values = conversion::EveryMeasure(input);
   if (std::none_of(values.begin(), values.end(),
                    [](const conversion::TMeasureValue& r) { return r.Ok; })) {
     out.Problems.push_back({RefusedField(*request, in), values.front().Error});
     return out;
   }
-  conversion::TReferenceUncertainties webU;
-  webU.Value = SiDifference(request->From, uValueShown, *request);
-  webU.TemperatureK = uTemperatureShown * KelvinPerDegree(request->TemperatureUnit);
-  webU.PressurePa = uPressureShown * request->PInUnit.Pascals;
-  webU.Formulation = in.FormulationUncertainty;
-  webU.CoverageFactor = k;
-  const std::vector<double> expanded = conversion::EveryMeasureUncertainty(input, webU);
+  conversion::TReferenceUncertainties overviewU;
+  overviewU.Value = SiDifference(request->From, uValueShown, *request);
+  overviewU.TemperatureK = uTemperatureShown * KelvinPerDegree(request->TemperatureUnit);
+  overviewU.PressurePa = uPressureShown * request->PInUnit.Pascals;
+  overviewU.Formulation = in.FormulationUncertainty;
+  overviewU.CoverageFactor = k;
+  const std::vector<double> expanded = conversion::EveryMeasureUncertainty(input, overviewU);
   for (std::size_t i = 0; i < values.size(); ++i) {
     const conversion::TMeasureValue& v = values[i];
     TMeasureRow row;

@@ -422,7 +422,6 @@ void TReferenceWindow::ShowProblems() {
     mark.setText(reason);
     form_->setRowVisible(&mark, !reason.isEmpty());
     QWidget& control = Field(field);
-    control.setProperty("problem", !reason.isEmpty());
     control.setStyleSheet(reason.isEmpty() ? QString()
                                            : QStringLiteral("border: 2px solid #b00000;"));
     control.setToolTip(reason);
