@@ -283,7 +283,14 @@ TFieldSources MapFields(const TCsvRecord& header, const TBatchSettings& settings
   mapper.TakeOptionsAndDefaults(err);
   mapper.NameResults();
   mapper.NoteDefaults(err);
-  return mapper.Take();
+  TFieldSources sources = mapper.Take();
+  // A batch of the classic model only cannot give an uncertainty, as a single conversion cannot.
+  if (settings.Uncertainty.Requested() &&
+      FixedModel(sources) == conversion::TModelKind::mkClassic) {
+    throw TBatchError(std::string(kUncertaintyNeedsReference) +
+                      " (no column gives the model, and --model is classic)");
+  }
+  return sources;
 }
 
 bool ReadHeader(TCsvReader& reader, TCsvRecord& header, std::size_t& blankLines) {

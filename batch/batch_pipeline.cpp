@@ -157,6 +157,15 @@ class TRowConverter {
     for (const TColumnField& field : columnFields_) {
       texts[field.Field] = conversion::GivenText(cells_[field.Column]);
     }
+    // The uncertainty is the reference model's: a row of the classic model cannot give it, as a
+    // single conversion refuses it.
+    if (uncertainties_ && !conversion::UsesReferenceModel(texts)) {
+      conversion::TConversionResult refused;
+      refused.Errors.push_back(
+          {conversion::TField::Model, std::string(kUncertaintyNeedsReference)});
+      ReportBadRow(line, refused, chunk);
+      return;
+    }
     for (std::size_t k = 0; k < sources_.Results.size(); ++k) {
       const TResultColumn& column = sources_.Results[k];
       SetResultMeasure(texts, k);
@@ -169,10 +178,14 @@ class TRowConverter {
         return;
       }
       if (settings_.ResultTexts || result.IsNumber()) results_[k] = std::move(result.Text);
-      if (uncertainties_ && result.IsNumber()) FillUncertaintyCells(texts, k);
+      // The budget's failure beside the number: its u and U cells stay empty.
+      std::string uncertaintyWord;
+      if (uncertainties_ && result.IsNumber()) uncertaintyWord = FillUncertaintyCells(texts, k);
       // A number without warnings: no word (most rows).
-      if (result.IsNumber() && result.Warnings == 0) continue;
-      const std::string kind = conversion::StatusWord(result);
+      if (result.IsNumber() && result.Warnings == 0 && uncertaintyWord.empty()) continue;
+      std::string kind = result.IsNumber() && result.Warnings == 0 ? std::string()
+                                                                   : conversion::StatusWord(result);
+      if (!uncertaintyWord.empty()) kind += (kind.empty() ? "" : "+") + uncertaintyWord;
       // The outputs that gave no number, each named when there are several.
       if (!status_.empty()) status_ += ' ';
       status_ += kind;
@@ -189,15 +202,17 @@ class TRowConverter {
     if (!column.MeasureText.empty()) texts[kTo] = conversion::GivenText(column.MeasureText);
   }
 
-  // The uncertainty cells of result column k, for a row of the reference model.
-  void FillUncertaintyCells(const conversion::TFieldTexts& texts, std::size_t k) {
-    if (!conversion::UsesReferenceModel(texts)) return;
+  // The uncertainty cells of result column k, for a row of the reference model; the status word
+  // of a budget that failed ("error(uncertainty: REASON)"), empty when it did not.
+  std::string FillUncertaintyCells(const conversion::TFieldTexts& texts, std::size_t k) {
     std::vector<conversion::TFieldError> errors;
     const std::optional<conversion::TReferenceRequest> request =
         conversion::ReadReferenceFields(texts, errors);
-    if (!request) return;
+    if (!request) return {};
+    std::string error;
     uncertaintyCells_[k] = UncertaintyCells(*request, *uncertainties_, settings_.Uncertainty,
-                                            settings_.DecimalSeparator);
+                                            settings_.DecimalSeparator, error);
+    return error.empty() ? std::string() : "error(uncertainty: " + error + ")";
   }
 
   void ReportBadRow(std::size_t line, const conversion::TConversionResult& result, TChunk& chunk) {

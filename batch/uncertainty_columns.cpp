@@ -71,8 +71,9 @@ std::vector<std::string> UncertaintyColumnNames(std::string_view resultColumn, b
 
 std::vector<std::string> UncertaintyCells(const conversion::TReferenceRequest& request,
                                           const uncertainty::TConversionUncertainties& u,
-                                          const TUncertaintyOptions& options,
-                                          char decimalSeparator) {
+                                          const TUncertaintyOptions& options, char decimalSeparator,
+                                          std::string& error) {
+  error.clear();
   const std::vector<std::string_view> inputs = BudgetInputs(u);
   std::vector<std::string> cells(2 + (options.Budget ? inputs.size() * kBudgetColumns.size() : 0));
   uncertainty::TBudget budget;
@@ -80,7 +81,8 @@ std::vector<std::string> UncertaintyCells(const conversion::TReferenceRequest& r
     budget = uncertainty::ConversionBudget(conversion::ConversionQuantities(request), u,
                                            options.CoverageFactor)
                  .Budget;
-  } catch (const ref::TReferenceError&) {
+  } catch (const ref::TReferenceError& failure) {
+    error = failure.what();
     return cells;
   }
   const auto number = [&](double v) {

@@ -32,12 +32,17 @@ std::vector<std::string> UncertaintyColumnNames(std::string_view resultColumn, b
                                                 const uncertainty::TConversionUncertainties& u,
                                                 const TUncertaintyOptions& options);
 
+// Why a conversion of the classic model has no uncertainty (the batch's and the single
+// conversion's message alike).
+inline constexpr std::string_view kUncertaintyNeedsReference =
+    "an uncertainty needs --model reference";
+
 // The cells of those columns for one row's conversion, numbers with the request's significant
 // digits and decimalSeparator; cells of inputs outside the row's budget are empty. Empty cells
-// throughout when the conversion has no result.
+// throughout when the budget fails; error is then its reason (otherwise emptied).
 std::vector<std::string> UncertaintyCells(const conversion::TReferenceRequest& request,
                                           const uncertainty::TConversionUncertainties& u,
-                                          const TUncertaintyOptions& options,
-                                          char decimalSeparator);
+                                          const TUncertaintyOptions& options, char decimalSeparator,
+                                          std::string& error);
 
 }  // namespace humix::batch

@@ -25,7 +25,7 @@ int RunUncertain(conversion::TFieldTexts& texts, const std::vector<std::string_v
                  const batch::TUncertaintyOptions& options, char decimalSeparator, std::FILE* out,
                  std::FILE* err) {
   if (!conversion::UsesReferenceModel(texts)) {
-    std::fprintf(err, "humix-convert: an uncertainty needs --model reference\n");
+    std::fprintf(err, "humix-convert: %s\n", batch::kUncertaintyNeedsReference.data());
     return kExitUsage;
   }
   std::vector<std::string> messages;

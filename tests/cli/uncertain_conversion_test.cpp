@@ -246,12 +246,31 @@ INSTANTIATE_TEST_SUITE_P(
             "50,23,12,0.152,0.303,0.5,0.303,0.152,1,8.78,0.0891,0.178,0.5,0.178,0.0891,1,ok\n",
             0,
             {}},
-        TBatchRow{"ClassicRowsWithoutUncertainty",
+        // A row of the classic model cannot give the uncertainty asked for: refused, as a single
+        // conversion refuses it, not an empty u beside "ok".
+        TBatchRow{
+            "ClassicRowsAreBadRowsWithAnUncertainty",
+            {"--from", "rh-water", "--to", "dew-point", "--u-value", "0.5"},
+            "value,t-in,model\n50,23,classic\n50,23,reference\n",
+            "value,t-in,model,result,u,U,status\n"
+            "50,23,classic,,,,bad-row\n"
+            "50,23,reference,12.0323,0.151665,0.303329,ok\n",
+            1,
+            {"humix-convert: line 2, column model: an uncertainty needs --model reference\n"}},
+        TBatchRow{"ClassicBatchWithAnUncertaintyIsRefused",
                   {"--from", "rh-water", "--to", "dew-point", "--u-value", "0.5"},
-                  "value,t-in,model\n50,23,classic\n50,23,reference\n",
-                  "value,t-in,model,result,u,U,status\n"
-                  "50,23,classic,12.028,,,ok\n"
-                  "50,23,reference,12.0323,0.151665,0.303329,ok\n",
+                  "value,t-in\n50,23\n",
+                  "",
+                  2,
+                  {"humix-convert: an uncertainty needs --model reference"}},
+        // The budget fails where the result does not: the number stays, the status says why
+        // its u and U are empty.
+        TBatchRow{"BudgetThatFailsIsNamed",
+                  ReferenceBatch({"--to", "ppmv", "--u-value", "1e308"}),
+                  "value,t-in\n50,23\n",
+                  "value,t-in,result,u,U,status\n"
+                  "50,23,13927.7,,,error(uncertainty: an uncertainty too large for a first-order "
+                  "budget)\n",
                   0,
                   {}},
         TBatchRow{"MonteCarloIsForASingleConversion",
