@@ -6,6 +6,7 @@
 #include <iostream>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "conversion/numbers.h"
 #include "conversion/reference_fields.h"
 #include "conversion/reference_request.h"
+#include "conversion/vocabulary.h"
 #include "platform/console.h"
 #include "platform/usable_cores.h"
 
@@ -166,6 +168,59 @@ std::string ValidOptions(const CLI::App& app) {
 
 void Complain(const std::string& message) {
   std::cerr << kProgramName << ": " << message << "\n";
+}
+
+// The options' names ("--from", ...) of the command line.
+std::vector<std::string> OptionNames(const CLI::App& app) {
+  std::vector<std::string> names;
+  for (const CLI::Option* option : app.get_options()) {
+    for (const std::string& name : option->get_lnames()) names.push_back("--" + name);
+  }
+  return names;
+}
+
+// The sentences for CLI11's refusals: an unknown option with the closest one ("unknown option
+// --too; did you mean --to?"), an option given twice, an option without its value, a value that
+// does not read. Any other refusal is CLI11's own text.
+std::vector<std::string> UsageMessages(const CLI::ParseError& error, const CLI::App& app) {
+  if (const auto* extras = dynamic_cast<const CLI::ExtrasError*>(&error)) {
+    (void)extras;
+    const std::vector<std::string> names = OptionNames(app);
+    const std::vector<std::string_view> views(names.begin(), names.end());
+    std::vector<std::string> messages;
+    for (const std::string& argument : app.remaining()) {
+      if (argument.rfind("-", 0) != 0) continue;  // the value of the unknown option before it
+      const std::string option = argument.substr(0, argument.find('='));
+      const std::string suggestion = conversion::DidYouMean(option, views);
+      messages.push_back(
+          "unknown option " + option +
+          (suggestion.empty() ? "; valid options: " + ValidOptions(app) : suggestion));
+    }
+    if (messages.empty() && !app.remaining().empty()) {
+      messages.push_back("'" + app.remaining().front() +
+                         "' is no option (each value follows its option: --value 50)");
+    }
+    if (!messages.empty()) return messages;
+  }
+  const std::string text = error.what();
+  const std::size_t colon = text.find(": ");
+  const std::string option = colon == std::string::npos ? std::string() : text.substr(0, colon);
+  if (dynamic_cast<const CLI::ArgumentMismatch*>(&error) != nullptr && !option.empty()) {
+    if (text.find("At Most 1 required but received") != std::string::npos) {
+      return {option + " is given more than once; give it once"};
+    }
+    if (text.find("required") != std::string::npos && text.find("missing") != std::string::npos) {
+      return {option + " needs a value"};
+    }
+  }
+  if (dynamic_cast<const CLI::ConversionError*>(&error) != nullptr) {
+    const std::size_t equals = text.find(" = ");
+    if (text.rfind("Could not convert: ", 0) == 0 && equals != std::string::npos) {
+      const std::string name = text.substr(19, equals - 19);
+      return {name + ": '" + text.substr(equals + 3) + "' is not a number"};
+    }
+  }
+  return {text};
 }
 
 // The checks that CLI11 does not make; false after a message.
@@ -331,10 +386,7 @@ std::optional<int> ParseCommandLine(int argc, const char* const* argv, TCommandL
       app.exit(error, std::cout, std::cerr);
       return kExitOk;
     }
-    Complain(error.what());
-    if (dynamic_cast<const CLI::ExtrasError*>(&error) != nullptr) {
-      Complain("valid options: " + ValidOptions(app));
-    }
+    for (const std::string& message : UsageMessages(error, app)) Complain(message);
     Complain("run with --help for more information");
     return kExitUsage;
   }

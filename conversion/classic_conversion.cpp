@@ -1,6 +1,7 @@
 #include "conversion/classic_conversion.h"
 
 #include <optional>
+#include <span>
 
 #include "calc/extended.h"
 #include "calc/outcome.h"
@@ -9,12 +10,21 @@
 #include "calc/recalculate.h"
 #include "conversion/numbers.h"
 #include "conversion/reference_fields.h"
+#include "conversion/vocabulary.h"
 
 namespace humix::conversion {
 namespace {
 
 // The decimal separator of the numbers read (ParseDecimal reads "," as it reads ".").
 constexpr std::string_view kDecimalSeparator = ".";
+
+// "'TEXT' is not WHAT; did you mean NAME?" with the closest name, or "...; valid: CHOICES".
+std::string Refusal(std::string_view text, std::string_view what,
+                    std::span<const std::string_view> names, const std::string& choices) {
+  std::string message = "'" + std::string(text) + "' is not " + std::string(what);
+  const std::string suggestion = DidYouMean(text, names);
+  return message + (suggestion.empty() ? "; valid: " + choices : suggestion);
+}
 
 }  // namespace
 
@@ -23,15 +33,15 @@ std::string NotAMeasureMessage(std::string_view text) {
     return "'" + std::string(text) + "' is a measure of the reference model only (--model " +
            "reference)";
   }
-  return "'" + std::string(text) + "' is not a measure; valid: " + MeasureChoices();
+  return Refusal(text, "a measure", kMeasureNames, MeasureChoices());
 }
 
 std::string NotAUnitMessage(std::string_view text) {
-  return "'" + std::string(text) + "' is not a pressure unit; valid: " + PressureUnitChoices();
+  return Refusal(text, "a pressure unit", kPressureUnitNames, PressureUnitChoices());
 }
 
 std::string NotAFormulaMessage(std::string_view text) {
-  return "'" + std::string(text) + "' is not a formula set; valid: " + FormulaChoices();
+  return Refusal(text, "a formula set", kFormulaNames, FormulaChoices());
 }
 
 namespace {

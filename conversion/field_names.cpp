@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "conversion/vocabulary.h"
+
 namespace humix::conversion {
 std::string_view TrimSpaces(std::string_view text) {
   while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
@@ -10,16 +12,6 @@ std::string_view TrimSpaces(std::string_view text) {
 }
 
 namespace {
-
-bool EqualsIgnoringCase(std::string_view text, std::string_view name) {
-  if (text.size() != name.size()) return false;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    char c = text[i];
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    if (c != name[i]) return false;
-  }
-  return true;
-}
 
 // A whole text of decimal digits with an optional "-", within [low, high].
 std::optional<std::int32_t> ParseIndex(std::string_view text, std::int32_t low, std::int32_t high) {
@@ -31,15 +23,31 @@ std::optional<std::int32_t> ParseIndex(std::string_view text, std::int32_t low, 
   return index;
 }
 
+// A name of names as users type it (NormalizedName; nameOf gives the table's name for an alias),
+// or an index.
 template <std::size_t N>
 std::optional<std::int32_t> ParseNameOrIndex(std::string_view text,
                                              const std::array<std::string_view, N>& names,
-                                             std::int32_t low, std::int32_t high) {
+                                             std::int32_t low, std::int32_t high,
+                                             std::string_view (*nameOf)(std::string_view)) {
   text = TrimSpaces(text);
+  const std::string normalized = NormalizedName(text);
+  const std::string_view name = nameOf(normalized);
   for (std::size_t i = 0; i < N; ++i) {
-    if (EqualsIgnoringCase(text, names[i])) return static_cast<std::int32_t>(i);
+    if (name == names[i]) return static_cast<std::int32_t>(i);
   }
   return ParseIndex(text, low, high);
+}
+
+std::string_view SameName(std::string_view name) {
+  return name;
+}
+
+std::string_view ClassicPressureUnitNameOf(std::string_view name) {
+  for (const TNameAlias& alias : kClassicPressureUnitAliases) {
+    if (alias.Alias == name) return alias.Name;
+  }
+  return name;
 }
 
 template <std::size_t N>
@@ -65,15 +73,16 @@ std::optional<TField> FieldByName(std::string_view name) {
 }
 
 std::optional<std::int32_t> ParseMeasure(std::string_view text) {
-  return ParseNameOrIndex(text, kMeasureNames, -1, calc::kMeasureCount - 1);
+  return ParseNameOrIndex(text, kMeasureNames, -1, calc::kMeasureCount - 1, MeasureNameOf);
 }
 
 std::optional<std::int32_t> ParsePressureUnit(std::string_view text) {
-  return ParseNameOrIndex(text, kPressureUnitNames, 0, calc::kPressureUnitCount - 1);
+  return ParseNameOrIndex(text, kPressureUnitNames, 0, calc::kPressureUnitCount - 1,
+                          ClassicPressureUnitNameOf);
 }
 
 std::optional<calc::TFormulaChoice> ParseFormula(std::string_view text) {
-  auto formula = ParseNameOrIndex(text, kFormulaNames, 0, 255);
+  auto formula = ParseNameOrIndex(text, kFormulaNames, 0, 255, SameName);
   if (!formula) return std::nullopt;
   return static_cast<calc::TFormulaChoice>(*formula);
 }

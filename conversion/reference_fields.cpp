@@ -5,6 +5,7 @@
 
 #include "calc/parse_decimal.h"
 #include "conversion/field_texts.h"
+#include "conversion/vocabulary.h"
 #include "reference/gases.h"
 #include "reference/names.h"
 
@@ -68,11 +69,11 @@ std::optional<TModelKind> ParseModel(std::string_view text) {
 }
 
 std::optional<reference::TMeasure> ParseReferenceMeasure(std::string_view text) {
-  return reference::MeasureByName(Lowered(text));
+  return reference::MeasureByName(MeasureNameOf(NormalizedName(text)));
 }
 
 std::optional<reference::TPressureUnit> ParseReferencePressureUnit(std::string_view text) {
-  const std::string name = Lowered(text);
+  const std::string name = NormalizedName(text);
   if (name == "kgf-cm2") return reference::PressureUnitByName("kgf/cm2");
   return reference::PressureUnitByName(name);
 }

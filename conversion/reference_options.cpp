@@ -4,6 +4,7 @@
 
 #include "calc/parse_decimal.h"
 #include "conversion/reference_fields.h"
+#include "conversion/vocabulary.h"
 #include "reference/gases.h"
 #include "reference/names.h"
 
@@ -88,8 +89,13 @@ std::optional<TReferenceOptions> ReadReferenceOptions(const TFieldTexts& texts,
 }
 
 std::string NotAReferenceMeasureMessage(std::string_view text) {
-  return "'" + std::string(text) +
-         "' is not a measure of the reference model; valid: " + ReferenceMeasureChoices();
+  std::vector<std::string_view> names;
+  for (int i = 0; i < reference::kMeasureCount; ++i) {
+    names.push_back(reference::MeasureName(static_cast<reference::TMeasure>(i)));
+  }
+  const std::string suggestion = DidYouMean(text, names);
+  return "'" + std::string(text) + "' is not a measure of the reference model" +
+         (suggestion.empty() ? "; valid: " + ReferenceMeasureChoices() : suggestion);
 }
 
 }  // namespace humix::conversion

@@ -10,6 +10,7 @@
 #include "conversion/numbers.h"
 #include "conversion/reference_fields.h"
 #include "conversion/reference_options.h"
+#include "conversion/vocabulary.h"
 #include "reference/reference.h"
 
 namespace humix::conversion {
@@ -82,8 +83,12 @@ class TReferenceReader {
   std::optional<ref::TPressureUnit> PressureUnit(TField field) {
     auto unit = ParseReferencePressureUnit(Text(field));
     if (!unit) {
-      Fail(field, "'" + std::string(Text(field)) +
-                      "' is not a pressure unit; valid: " + ReferencePressureUnitChoices());
+      std::vector<std::string_view> names;
+      for (const ref::TPressureUnit& known : ref::PressureUnits()) names.push_back(known.Name);
+      const std::string suggestion = DidYouMean(Text(field), names);
+      Fail(field,
+           "'" + std::string(Text(field)) + "' is not a pressure unit" +
+               (suggestion.empty() ? "; valid: " + ReferencePressureUnitChoices() : suggestion));
     }
     return unit;
   }

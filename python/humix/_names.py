@@ -82,4 +82,7 @@ def check_names(names, fields, checked, arguments, known, shape=None):
                 where = np.unravel_index(first, shape)
                 where = int(where[0]) if len(where) == 1 else tuple(int(i) for i in where)
                 text = f"element {where}: {text}"
-            raise ConversionError(text + suggestion(value, known.get(name, ())), named)
+            # The converter's message names the closest name itself where one is close.
+            if "did you mean" not in text:
+                text += suggestion(value, known.get(name, ()))
+            raise ConversionError(text, named)

@@ -50,7 +50,7 @@ INSTANTIATE_TEST_SUITE_P(
         TNameRow{"Empty", "", std::nullopt}, TNameRow{"OnlySpaces", "  ", std::nullopt},
         TNameRow{"NamePrefix", "dew", std::nullopt},
         TNameRow{"NameWithSuffix", "rh-waterx", std::nullopt},
-        TNameRow{"Underscore", "rh_water", std::nullopt}, TNameRow{"Tab", "\trh", std::nullopt},
+        TNameRow{"Underscore", "rh_water", 1}, TNameRow{"Tab", "\trh", std::nullopt},
         TNameRow{"HugeIndex", "99999999999", std::nullopt}),
     RowName);
 

@@ -35,14 +35,14 @@ def test_every_function_takes_value_from_to_first(function):
 
 @pytest.mark.parametrize("function", FUNCTIONS)
 @pytest.mark.parametrize("arguments, keywords, message", [
-    pytest.param((50, "rh_water", "dew-point"), {}, "did you mean 'rh-water'?",
+    pytest.param((50, "rh-watr", "dew-point"), {}, r"did you mean rh-water\?",
                  id="misspelled-measure"),
     pytest.param(("rh-water", 50, "dew-point"), {}, "from_: '50' is not a measure",
                  id="value-and-measure-swapped"),
     pytest.param(([50, 60], "rh-water", ["dew-point", "dew-pont"]), {},
-                 r"element 1: to: 'dew-pont' .*did you mean 'dew-point'\?", id="array-of-names"),
+                 r"element 1: to: 'dew-pont' .*did you mean dew-point\?", id="array-of-names"),
     pytest.param((50, "rh-water", "dew-point"), {"p_in_unit": "atmm"},
-                 "p_in_unit: 'atmm' .*did you mean 'atm'?", id="misspelled-unit"),
+                 r"p_in_unit: 'atmm' .*did you mean atm\?", id="misspelled-unit"),
     pytest.param((50, "rh-water", "dew-point"), {"formla": "wmo"},
                  r"takes no argument 'formla'; did you mean 'formula'\?", id="misspelled-keyword"),
 ])

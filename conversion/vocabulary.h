@@ -1,0 +1,47 @@
+// The names users type for what the fields take, beside the names the tables hold: another
+// spelling of a measure (absolute-humidity for mass-conc), "_" for "-", any case; and the
+// closest known name for a name that is none, for the messages of every front end.
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace humix::conversion {
+
+// A name users type for a measure, and the measure's own name (of both models).
+struct TNameAlias {
+  std::string_view Alias;
+  std::string_view Name;
+};
+inline constexpr TNameAlias kMeasureAliases[] = {
+    {"absolute-humidity", "mass-conc"},
+    {"relative-humidity", "rh"},
+    {"dewpoint", "dew-point"},
+    {"mixing-ratio", "mass-ratio"},
+    {"humidity-ratio", "mass-ratio"},
+    {"vapour-pressure", "partial-pressure"},
+    {"vapor-pressure", "partial-pressure"},
+};
+// The classic model's pressure units by other names: hPa is the millibar.
+inline constexpr TNameAlias kClassicPressureUnitAliases[] = {{"hpa", "mbar"}};
+
+// text as names are looked up: without the spaces around it, ASCII letters in lower case, "_"
+// as "-".
+std::string NormalizedName(std::string_view text);
+
+// The measure's own name for a normalized name that is an alias of one, otherwise name itself.
+std::string_view MeasureNameOf(std::string_view normalizedName);
+
+// The name of names closest to text by edit distance, both normalized (insertions, deletions,
+// substitutions and swaps of neighbours, each 1), when it is close: at most 2 edits and fewer
+// than half the name's characters; the first such name of the smallest distance. Nothing when
+// none is close.
+std::optional<std::string_view> ClosestName(std::string_view text,
+                                            std::span<const std::string_view> names);
+
+// "; did you mean NAME?" for the closest name, or empty.
+std::string DidYouMean(std::string_view text, std::span<const std::string_view> names);
+
+}  // namespace humix::conversion
