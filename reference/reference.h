@@ -12,5 +12,6 @@
 #include "reference/mole_fraction.h"
 #include "reference/names.h"
 #include "reference/saturation.h"
+#include "reference/thermodynamic_wet_bulb.h"
 #include "reference/units.h"
 #include "reference/validity.h"

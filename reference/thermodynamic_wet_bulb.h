@@ -1,0 +1,72 @@
+// The thermodynamic wet-bulb temperature (the adiabatic saturation temperature of ASHRAE
+// Fundamentals, the wet bulb of psychrometric libraries), beside the psychrometer's wet bulb of
+// mole_fraction.h: the mixing ratio that a thermodynamic wet bulb gives, and back.
+#pragma once
+
+#include <cmath>
+#include <limits>
+
+#include "reference/mole_fraction.h"
+
+namespace humix::reference {
+
+// The thermodynamic wet-bulb temperature t* (the adiabatic saturation temperature): the mixing
+// ratio W (kg/kg) of air at temperature t (K) and pressure p (Pa) whose adiabatic saturation
+// ends at t*, ASHRAE Handbook - Fundamentals (2017), Chapter 1, eq. (35) over water (t* at or
+// above 0 °C) and eq. (37) over ice (below), with t and t* in °C and the saturation mixing
+// ratio W_s* = (M_w / M_g) x_s / (1 - x_s) of the model at t* (with its enhancement factor):
+//   W = ((2501 - 2.326 t*) W_s* - 1.006 (t - t*)) / (2501 + 1.86 t - 4.186 t*),
+//   W = ((2830 - 0.24 t*) W_s* - 1.006 (t - t*)) / (2830 + 1.86 t - 2.1 t*).
+template <class T>
+T AdiabaticSaturationRatio(const TModel& model, const TModelDeltas<T>& deltas, bool overIce,
+                           const T& tStar, const T& t, const T& p) {
+  const T xs = EffectiveSaturation(model, deltas, overIce, tStar, p) / p;
+  const T ws = kWaterMolarMass / model.GasMolarMass * xs / (1.0 - xs);
+  const T cs = tStar - 273.15;
+  const T c = t - 273.15;
+  if (!overIce) {
+    return ((2501.0 - 2.326 * cs) * ws - kEnthalpyDryAir * (c - cs)) /
+           (2501.0 + kEnthalpyVapour * c - 4.186 * cs);
+  }
+  return ((2830.0 - 0.24 * cs) * ws - kEnthalpyDryAir * (c - cs)) /
+         (2830.0 + kEnthalpyVapour * c - 2.1 * cs);
+}
+
+// The thermodynamic wet-bulb temperature (K) of air with mixing ratio w (kg/kg) at t and p:
+// over water where that is at or above 0 °C, else over ice where that is below, else 0 °C
+// itself (the two equations do not meet at 0 °C), decided on the residuals at 0 °C as for the
+// psychrometer's automatic bulb. Throws when there is no root in the formulation's domain.
+template <class T>
+T ThermodynamicWetBulbTemperature(const TModel& model, const TModelDeltas<T>& deltas, const T& w,
+                                  const T& t, const T& p, bool& overIce) {
+  const double wD = Value(w);
+  const double tD = Value(t);
+  const double pD = Value(p);
+  const TModelDeltas<TDual> dualDeltas = inverse::DualDeltas(deltas);
+  const auto residualAtZero = [&](bool ice) {
+    const double at = Value(
+        AdiabaticSaturationRatio(model, inverse::PlainDeltas(deltas), ice, kIcePointK, tD, pD));
+    constexpr double kRounding = 4 * std::numeric_limits<double>::epsilon();
+    return at - wD - kRounding * (std::fabs(at) + wD);
+  };
+  overIce = false;
+  if (residualAtZero(false) > 0) {
+    if (!(residualAtZero(true) > 0)) return T(kIcePointK);
+    overIce = true;
+  }
+  const bool ice = overIce;
+  const TRange domain = ice ? IceDomain(model.Formulation) : WaterDomain(model.Formulation);
+  auto gDual = [&](const TDual& ts) {
+    return AdiabaticSaturationRatio(model, dualDeltas, ice, ts, TDual(tD), TDual(pD)) - wD;
+  };
+  const double low = ice ? domain.LowK : std::fmax(domain.LowK, kIcePointK);
+  const double high = ice ? std::fmin(domain.HighK, kIcePointK) : domain.HighK;
+  const double root =
+      inverse::SolveDouble(gDual, std::fmin(std::fmax(tD, low), high), low, high, 1e-12);
+  auto gT = [&](const T& ts) { return AdiabaticSaturationRatio(model, deltas, ice, ts, t, p) - w; };
+  T result = inverse::FinishInType<T>(root, gT, gDual);
+  if (ice != detail::IceBelowZero(Value(result))) result = T(kIcePointK);  // a rounding past 0 °C
+  return result;
+}
+
+}  // namespace humix::reference
