@@ -18,8 +18,9 @@ TRanges RangesOf(TFormulation formulation) {
     case TFormulation::rfIapws:
       // Over water from 0 °C rather than the triple point 273.16 K where Wagner and Pruss's
       // equation starts: the 0.01 K below it is liquid water metastable by a hundredth of a
-      // kelvin, where the equation stays within 1e-6 of IAPWS-95's own metastable extension,
-      // far inside its uncertainty, and without it every measure at exactly 0 °C would warn.
+      // kelvin, where the equation goes on smoothly (its difference from IAPWS-95, -3.76e-6 at
+      // the triple point, changes by 1.6e-7 over 0.01 K there: python3-iapws 1.5.2 at 273.16 and
+      // 273.17 K), far inside its uncertainty; without it every measure at exactly 0 °C warns.
       return {{273.15, 647.096}, {50.0, 273.16}, {150.0, 647.096}, {50.0, 273.16}};
     case TFormulation::rfHardy:
       return {{173.15, 373.15}, {173.15, 273.16}, {120.0, 600.0}, {100.0, 273.16}};
