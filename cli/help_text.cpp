@@ -207,6 +207,14 @@ std::string HelpFooter() {
       {B::bkVerbatim, "  --column value='RH, %' --column t-in='Temperature, °C'"},
       {B::bkBlank, ""},
       {B::bkText,
+       "The reference model's enthalpy is the ideal-gas form of the ASHRAE Handbook - "
+       "Fundamentals (2017), Chapter 1, eq. (32): " +
+           KeepTogether("h = 1.006 t + W (2501 + 1.86 t)") +
+           " kJ per kg of "
+           "dry air, t in °C and W the mixing ratio in kg/kg; it leaves out the real-gas terms, "
+           "which grow with the pressure (about 2.4 kJ/kg at 1 MPa)."},
+      {B::bkBlank, ""},
+      {B::bkText,
        "The reference model's uncertainty (--u-formula on) takes the saturation formulation's "
        "error where each saturation pressure is evaluated (budget lines formulation, at the "
        "input side, and formula-out, at the output side; correlated by exp(-|dT|/10 K) within "

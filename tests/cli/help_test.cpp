@@ -117,7 +117,8 @@ INSTANTIATE_TEST_SUITE_P(
                       THelpPhrase{"MagnussFigures", "  - magnus: 0.0032, 0.0058, 0.011, 0.002\n"},
                       THelpPhrase{"FiguresSource", "Murphy and Koop 2005 over"},
                       THelpPhrase{"FormulationAtEachSide", "formula-out"},
-                      THelpPhrase{"MonteCarloCannotJudge", "\"cannot judge\""}),
+                      THelpPhrase{"MonteCarloCannotJudge", "\"cannot judge\""},
+                      THelpPhrase{"EnthalpyFormula", "h = 1.006 t + W (2501 + 1.86 t)"}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 }  // namespace
