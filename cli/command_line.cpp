@@ -109,9 +109,9 @@ void AddBatchOptions(CLI::App& app, TCommandLine& commandLine, TRawOptions& raw)
       ->group(group);
   app.add_flag("--result-texts", settings.ResultTexts,
                "the window's texts (\"" + KeepTogether("Вне диапазона") +
-                   "\", \"Ошибка\") in the result column and no status column, as earlier "
-                   "versions wrote")
-      ->needs(batch)
+                   "\", \"Ошибка\") for a result without a number: in the result column and "
+                   "no status column, as earlier versions wrote; in a single conversion as its "
+                   "line")
       ->group(group);
   app.add_option("--jobs", raw.Jobs, "conversion threads, 1 to 1024 (default: all cores)")
       ->type_name("N")

@@ -23,9 +23,9 @@ int main(int argc, char** argv) {
   }
   int status = commandLine.Batch
                    ? humix::cli::RunBatch(commandLine.Settings, stderr)
-                   : humix::cli::RunSingleConversion(commandLine.Settings.Options,
-                                                     commandLine.Settings.DecimalSeparator, stdout,
-                                                     stderr, commandLine.Settings.StepPolicy,
-                                                     commandLine.Settings.Uncertainty);
+                   : humix::cli::RunSingleConversion(
+                         commandLine.Settings.Options, commandLine.Settings.DecimalSeparator,
+                         stdout, stderr, commandLine.Settings.StepPolicy,
+                         commandLine.Settings.Uncertainty, commandLine.Settings.ResultTexts);
   return humix::cli::FinishOutput(stdout, status, stderr);
 }

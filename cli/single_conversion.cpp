@@ -61,7 +61,7 @@ int RunUncertain(conversion::TFieldTexts& texts, const std::vector<std::string_v
 int RunSingleConversion(
     const std::array<std::optional<std::string>, conversion::kFieldCount>& options,
     char decimalSeparator, std::FILE* out, std::FILE* err, calc::TStepPolicy policy,
-    const batch::TUncertaintyOptions& uncertainty) {
+    const batch::TUncertaintyOptions& uncertainty, bool resultTexts) {
   bool missing = false;
   for (conversion::TField required :
        {conversion::TField::From, conversion::TField::Value, conversion::TField::To}) {
@@ -101,11 +101,12 @@ int RunSingleConversion(
     }
     if (result.Status == conversion::TResultStatus::rsError) status = kExitFailed;
     const std::string message = conversion::ResultMessage(result);
-    if (!message.empty()) {  // the reference model's warnings or error
+    if (!message.empty()) {  // the warnings, or why there is no number
       std::fprintf(err, "humix-convert: %s%s\n",
                    outputs.size() > 1 ? (std::string(output) + ": ").c_str() : "", message.c_str());
     }
-    if (!result.Text.empty()) lines += result.Text + "\n";
+    // A result without a number is the window's text only with --result-texts.
+    if (!result.Text.empty() && (result.IsNumber() || resultTexts)) lines += result.Text + "\n";
   }
   std::fputs(lines.c_str(), out);
   return status;

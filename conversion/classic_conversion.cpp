@@ -15,6 +15,11 @@
 namespace humix::conversion {
 namespace {
 
+// Why the classic model gives no number ("Вне диапазона", "Ошибка" in the window).
+constexpr std::string_view kOutOfRangeReason = "a dew or frost point outside -150 to 50 °C";
+constexpr std::string_view kFailureReason =
+    "a step of the calculation failed (a division by zero, an invalid operation or an overflow)";
+
 // The decimal separator of the numbers read (ParseDecimal reads "," as it reads ".").
 constexpr std::string_view kDecimalSeparator = ".";
 
@@ -191,9 +196,11 @@ TConversionResult ConvertClassic(const TFieldTexts& texts, std::string_view deci
       break;
     case calc::TOutcomeStatus::osOutOfRange:
       conversion.Status = TResultStatus::rsOutOfRange;
+      conversion.Reason = kOutOfRangeReason;
       break;
     case calc::TOutcomeStatus::osFailure:
       conversion.Status = TResultStatus::rsError;
+      conversion.Reason = kFailureReason;
       break;
   }
   conversion.Value = outcome.Value;

@@ -31,7 +31,7 @@ struct TConversionResult {
   // empty when a field did not read.
   std::string Text;
   std::uint8_t Warnings = 0;        // the reference model's reference::TWarning bits
-  std::string Reason;               // why the reference model gave no number
+  std::string Reason;               // why there is no number (rsOutOfRange, rsError)
   std::vector<TFieldError> Errors;  // every field that did not read, in field order
 
   bool IsNumber() const { return Status == TResultStatus::rsNumber; }

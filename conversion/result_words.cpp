@@ -55,9 +55,17 @@ std::string StatusWord(const TConversionResult& result) {
 }
 
 std::string ResultMessage(const TConversionResult& result) {
-  if (result.Model != TModelKind::mkReference) return {};
-  if (result.Status == TResultStatus::rsError) return "error: " + result.Reason;
-  return WarningsMessage(result.Warnings);
+  switch (result.Status) {
+    case TResultStatus::rsNumber:
+      return WarningsMessage(result.Warnings);
+    case TResultStatus::rsOutOfRange:
+      return "out-of-range: " + result.Reason;
+    case TResultStatus::rsError:
+      return "error: " + result.Reason;
+    case TResultStatus::rsUnread:
+      break;
+  }
+  return {};
 }
 
 }  // namespace humix::conversion

@@ -21,8 +21,9 @@ std::string WarningsWord(std::uint8_t warnings);
 // of validity"); empty for none.
 std::string WarningsMessage(std::uint8_t warnings);
 
-// The reference model's message for standard error: its warnings, or "error: REASON"; empty for
-// a number without warnings and for the classic model.
+// The message for standard error: the reference model's warnings, "out-of-range: REASON" or
+// "error: REASON" (both models); empty for a number without warnings and for fields that did
+// not read.
 std::string ResultMessage(const TConversionResult& result);
 
 }  // namespace humix::conversion

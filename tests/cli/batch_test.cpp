@@ -309,6 +309,7 @@ TEST(BatchThreads, RowsMatchSingleConversions) {
       args.push_back(line.substr(cellStart, comma - cellStart));
       cellStart = comma + 1;
     }
+    args.push_back("--result-texts");  // the window's texts, as the batch's cells hold them
     const TProcessResult single = RunConverter(args);
     const std::string expected =
         line + "," + (single.Status == 2 ? "" : single.Out.substr(0, single.Out.size() - 1));

@@ -27,8 +27,9 @@ class Converter:
                               text=True, check=False)
 
     def single(self, fields):
-        """The converter's printed text for fields given as {option name: text}."""
-        args = []
+        """The converter's printed text for fields given as {option name: text}, the window's
+        texts for a result without a number as the classic model's text gives them."""
+        args = ["--result-texts"]
         for name, text in fields.items():
             args.append(f"--{name}={text}")
         done = self.run(*args)
