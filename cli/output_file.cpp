@@ -70,6 +70,11 @@ int ReplaceByRename(const std::string& from, const std::string& to) {
 
 constexpr char kFolderSeparators[] = "/";
 
+// stat tells every device here.
+bool IsDevice(const std::string&) {
+  return false;
+}
+
 #else  // Windows
 
 // No symbolic links to keep as links in the cases that matter here: the path as given.
@@ -131,6 +136,19 @@ int ReplaceByRename(const std::string& from, const std::string& to) {
 
 constexpr char kFolderSeparators[] = "/\\";
 
+// A device that the C library's stat does not know as one: NUL, CON, COM1 and the like, in any
+// folder and with any extension ("NUL.csv" is NUL too), where a temporary file beside it would
+// be the device again and could not be renamed.
+bool IsDevice(const std::string& path) {
+  const HANDLE handle =
+      CreateFileA(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                  OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+  if (handle == INVALID_HANDLE_VALUE) return false;
+  const DWORD type = GetFileType(handle);
+  CloseHandle(handle);
+  return type == FILE_TYPE_CHAR || type == FILE_TYPE_PIPE;
+}
+
 #endif
 
 std::string FolderOf(const std::string& path) {
@@ -186,7 +204,7 @@ TOutputFile::TOutputFile(const std::string& path, const std::optional<TFileIdent
   if (SameRegularFile(input, FileIdentity(target))) {
     throw batch::TBatchError("the output file '" + path + "' is the input file");
   }
-  if (exists && !S_ISREG(info.st_mode)) {
+  if ((exists && !S_ISREG(info.st_mode)) || IsDevice(target)) {
     // A device, a named pipe or a socket: nothing to replace, written as the rows come.
     file_ = std::fopen(path.c_str(), "wb");
     if (file_ == nullptr) CannotOpen(path, errno);

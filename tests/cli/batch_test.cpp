@@ -458,5 +458,20 @@ TEST(BatchEndlessRecord, IsRefusedWithItsLine) {
       << result.Err;
 }
 
+#ifdef _WIN32
+// Windows' devices by name, in any folder and with any extension: written to as they are, no
+// temporary file beside them (which would be the device again, and not renamed).
+TEST(BatchWindowsDevices, OutputToNulSucceedsAndLeavesNothing) {
+  TScratchDir dir;
+  for (const std::string& name : {std::string("NUL"), dir.File("NUL.csv")}) {
+    const TProcessResult result = RunConverter(
+        {"--batch", "--from", "rh-water", "--to", "dew-point", "--output", name}, "value\n50\n");
+    EXPECT_EQ(result.Status, 0) << name << ": " << result.Err;
+    EXPECT_EQ(result.Out, "") << name;
+  }
+  EXPECT_TRUE(dir.Names().empty());
+}
+#endif
+
 }  // namespace
 }  // namespace humix::cli
