@@ -16,7 +16,9 @@
 
 #include "calc/searches.h"
 #include "conversion/conversion.h"
+#include "conversion/name_lists.h"
 #include "conversion/result_words.h"
+#include "conversion/vocabulary.h"
 #include "python/call_fields.h"
 #include "python/field_arguments.h"
 #include "reference/model.h"
@@ -134,9 +136,61 @@ py::tuple ConvertFieldsArray(const py::sequence& names, const py::sequence& fiel
                         std::move(wordArray));
 }
 
+// The lists of names and the defaults of conversion::NameLists as a dict of tuples.
+py::dict Vocabulary() {
+  const conversion::TNameLists lists = conversion::NameLists();
+  const auto tuple = [](const std::vector<std::string_view>& names) {
+    py::list list;
+    for (std::string_view name : names) list.append(py::str(name.data(), name.size()));
+    return py::tuple(list);
+  };
+  const auto mapping = [](const std::vector<std::pair<std::string_view, std::string_view>>& pairs) {
+    py::dict d;
+    for (const auto& [key, value] : pairs) {
+      d[py::str(key.data(), key.size())] = py::str(value.data(), value.size());
+    }
+    return d;
+  };
+  py::dict classic;
+  classic["measures"] = tuple(lists.ClassicMeasures);
+  classic["pressure_units"] = tuple(lists.ClassicPressureUnits);
+  classic["formulas"] = tuple(lists.ClassicFormulas);
+  py::dict reference;
+  reference["measures"] = tuple(lists.ReferenceMeasures);
+  reference["pressure_units"] = tuple(lists.ReferencePressureUnits);
+  reference["formulations"] = tuple(lists.Formulations);
+  reference["enhancements"] = tuple(lists.Enhancements);
+  reference["gases"] = tuple(lists.Gases);
+  reference["temperature_units"] = tuple(lists.TemperatureUnits);
+  reference["bulbs"] = tuple(lists.Bulbs);
+  py::dict d;
+  d["fields"] = tuple(lists.Fields);
+  d["classic"] = classic;
+  d["reference"] = reference;
+  d["measure_aliases"] = mapping(lists.MeasureAliases);
+  d["defaults"] = mapping(lists.Defaults);
+  return d;
+}
+
+// The closest of names to text, as the converter's messages name it, or None.
+std::optional<std::string> ClosestName(const std::string& text,
+                                       const std::vector<std::string>& names) {
+  const std::vector<std::string_view> views(names.begin(), names.end());
+  const std::optional<std::string_view> closest = conversion::ClosestName(text, views);
+  if (!closest) return std::nullopt;
+  return std::string(*closest);
+}
+
 }  // namespace
 
 void BindConversion(py::module_& module) {
+  module.def("vocabulary", &Vocabulary,
+             "The names every front end takes, from the C++ tables: fields, the classic and\n"
+             "the reference model's measures, units, formulas and other choices, the measures'\n"
+             "other names, and each field's default (the output state's: the input field).");
+  module.def("closest_name", &ClosestName, py::arg("text"), py::arg("names"),
+             "The name of names closest to text, as the converter's messages suggest it, or\n"
+             "None when none is close.");
   module.def("convert_fields", &ConvertFields, py::arg("names"), py::arg("fields"),
              "One conversion by the converter's field conversion: names are the converter's\n"
              "field names, fields their values (each a str, int or float); the fields not named\n"

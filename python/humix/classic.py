@@ -12,13 +12,14 @@ from ._names import check_names, checked_keywords
 
 __all__ = ["convert", "MEASURES", "PRESSURE_UNITS", "FORMULAS"]
 
+# The names of the C++ tables, as every front end takes them.
+_NAMES = _core.vocabulary()["classic"]
 #: The measure names, index 0 to 8 (an index is accepted too).
-MEASURES = ("rh", "rh-water", "frost-point", "dew-point", "mass-conc", "partial-pressure",
-            "ppmv", "mass-ratio", "wet-bulb")
+MEASURES = _NAMES["measures"]
 #: The pressure unit names, index 0 to 4.
-PRESSURE_UNITS = ("kgf-cm2", "mmhg", "mbar", "kpa", "atm")
+PRESSURE_UNITS = _NAMES["pressure_units"]
 #: The formula set names, 0 and 1.
-FORMULAS = ("wmo", "goff-gratch")
+FORMULAS = _NAMES["formulas"]
 
 # The converter's names of the fields, in the order of convert's arguments.
 _FIELDS = ("from", "value", "to", "t-in", "t-out", "p-in", "p-in-unit", "p-out", "p-out-unit",

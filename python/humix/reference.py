@@ -19,9 +19,10 @@ from ._reference_calls import (ARGUMENTS, CODE_BAD_VALUE, CODE_KIND, NAME_FIELDS
 __all__ = ["convert", "MEASURES", "FORMULATIONS", "ENHANCEMENTS", "PRESSURE_UNITS",
            "TEMPERATURE_UNITS", "BULBS", "GASES"]
 
-#: The measure names and the units their values are in (temperatures in ``t_unit``, the
-#: partial pressure in ``pv_unit``).
-MEASURES = {
+# The names of the C++ tables, as every front end takes them.
+_NAMES = _core.vocabulary()["reference"]
+# Each measure's unit and meaning, for the documentation of MEASURES.
+_MEASURE_TEXTS = {
     "rh-water": "%, relative humidity over water at every temperature",
     "rh": "%, relative humidity over ice below 0 °C, over water above",
     "dew-point": "t_unit, dew point over water",
@@ -35,22 +36,22 @@ MEASURES = {
     "wet-bulb": "t_unit, psychrometer wet-bulb (or ice-bulb) temperature",
     "enthalpy": "kJ/kg, specific enthalpy of moist air per mass of dry air",
 }
+#: The measure names (from the extension's tables) and the units their values are in
+#: (temperatures in ``t_unit``, the partial pressure in ``pv_unit``).
+MEASURES = {name: _MEASURE_TEXTS.get(name, "") for name in _NAMES["measures"]}
 #: The saturation vapour pressure formulations (``humix-convert --list-formulas`` gives each
 #: one's source and range of validity); hardy is the default.
-FORMULATIONS = ("iapws", "hardy", "hyland-wexler", "sonntag", "murphy-koop", "goff-gratch",
-                "magnus")
+FORMULATIONS = _NAMES["formulations"]
 #: The enhancement factors; hardy is the default.
-ENHANCEMENTS = ("none", "wmo", "hardy")
+ENHANCEMENTS = _NAMES["enhancements"]
 #: The pressure units (any case), and the classic model's names kgf-cm2, mmhg, mbar, kpa, atm.
-PRESSURE_UNITS = ("Pa", "hPa", "kPa", "MPa", "mbar", "bar", "atm", "mmHg", "inHg", "psi",
-                  "kgf/cm2")
+PRESSURE_UNITS = _NAMES["pressure_units"]
 #: The temperature units: degrees Celsius (the default), kelvin, degrees Fahrenheit.
-TEMPERATURE_UNITS = ("c", "k", "f")
+TEMPERATURE_UNITS = _NAMES["temperature_units"]
 #: The psychrometer bulbs: auto (ice below 0 °C, the default), water, ice.
-BULBS = ("auto", "water", "ice")
+BULBS = _NAMES["bulbs"]
 #: The carrier gases by name (or formula); a molar mass in g/mol is accepted too.
-GASES = ("air", "nitrogen", "oxygen", "argon", "carbon-dioxide", "methane", "hydrogen", "helium",
-         "sulfur-hexafluoride")
+GASES = _NAMES["gases"]
 
 # The names that each name field takes, for the suggestion of an unknown one.
 KNOWN_NAMES = {"from": tuple(MEASURES), "to": tuple(MEASURES), "p-in-unit": PRESSURE_UNITS,
