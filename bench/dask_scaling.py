@@ -11,7 +11,8 @@ identical (the script checks them).
 
 Prints "figure" lines for scripts/bench (tab-separated: id, value, comparison, target, detail,
 meaning): dask/scaling/N, the efficiency T(1) / (N T(N)); dask/cost/N, the Dask run's time over
-the converter's at the same N.
+the converter's at the same N; dask/cpu/N, its CPU time (the workers' and this process's) over
+the converter's, which a busy machine changes less than the wall time.
 
 Usage: PYTHONPATH=BUILD/python /usr/bin/python3 bench/dask_scaling.py --build BUILD
            [--rows 10000000] [--workers 1,2,4] [--rounds 1] [--blocksize 4MB]
@@ -20,6 +21,7 @@ Usage: PYTHONPATH=BUILD/python /usr/bin/python3 bench/dask_scaling.py --build BU
 import argparse
 import filecmp
 import os
+import resource
 import statistics
 import subprocess
 import sys
@@ -48,6 +50,21 @@ def write_log(path, rows):
                             for i, (a, b) in enumerate(zip(rh.tolist(), t.tolist()))))
 
 
+def children_cpu():
+    usage = resource.getrusage(resource.RUSAGE_CHILDREN)
+    return usage.ru_utime + usage.ru_stime
+
+
+def own_cpu():
+    usage = resource.getrusage(resource.RUSAGE_SELF)
+    return usage.ru_utime + usage.ru_stime
+
+
+def cluster_cpu(client):
+    """The CPU seconds of every worker process and of this process so far."""
+    return sum(client.run(own_cpu).values()) + own_cpu()
+
+
 def main():
     from dask.distributed import Client, LocalCluster
     from dask.utils import parse_bytes
@@ -67,32 +84,37 @@ def main():
         log = os.path.join(folder, "log.csv")
         write_log(log, args.rows)
         times = {("converter", n): [] for n in counts} | {("dask", n): [] for n in counts}
+        cpu = {key: [] for key in times}
         start_ups = []
         same = True
         for round_ in range(args.rounds):
             for n in counts:
                 expected = os.path.join(folder, f"converter-{n}.csv")
-                start = time.perf_counter()
+                start, start_cpu = time.perf_counter(), children_cpu()
                 subprocess.run([converter, "--batch", "--input", log, "--output", expected,
                                 "--jobs", str(n), *CONVERTER_OPTIONS], check=True,
                                stderr=subprocess.DEVNULL)
                 times["converter", n].append(time.perf_counter() - start)
+                cpu["converter", n].append(children_cpu() - start_cpu)
                 start = time.perf_counter()
                 with LocalCluster(n_workers=n, threads_per_worker=1, processes=True,
                                   dashboard_address=":0") as cluster, Client(cluster) as client:
                     client.run(lambda: __import__("humix.dask"))  # the workers' imports
                     start_ups.append(time.perf_counter() - start)
                     out = os.path.join(folder, f"dask-{n}")
-                    start = time.perf_counter()
+                    start, start_cpu = time.perf_counter(), cluster_cpu(client)
                     batches.convert_files([log], out, client=client,
                                           blocksize=parse_bytes(args.blocksize), **OPTIONS)
                     times["dask", n].append(time.perf_counter() - start)
+                    cpu["dask", n].append(cluster_cpu(client) - start_cpu)
                 same &= filecmp.cmp(expected, os.path.join(out, "log.csv"), shallow=False)
                 print(f"round {round_ + 1}, {n} workers: converter {times['converter', n][-1]:.2f}"
-                      f" s, dask {times['dask', n][-1]:.2f} s, load {os.getloadavg()[0]:.1f}",
-                      file=sys.stderr)
+                      f" s (CPU {cpu['converter', n][-1]:.2f} s), dask "
+                      f"{times['dask', n][-1]:.2f} s (CPU {cpu['dask', n][-1]:.2f} s), load "
+                      f"{os.getloadavg()[0]:.1f}", file=sys.stderr)
                 os.remove(expected)
         median = {key: statistics.median(value) for key, value in times.items()}
+        median_cpu = {key: statistics.median(value) for key, value in cpu.items()}
         one = median["dask", counts[0]] * counts[0]
         for n in counts:
             efficiency = one / (n * median["dask", n])
@@ -104,6 +126,11 @@ def main():
             print(f"figure\tdask/cost/{n}\t{cost:.3f}\t<=\t0\t{median['dask', n]:.2f} s against "
                   f"{median['converter', n]:.2f} s\tthe same rows, Dask on {n} workers / "
                   f"humix-convert --batch --jobs {n} (yardstick)")
+            cpu_cost = median_cpu["dask", n] / median_cpu["converter", n]
+            print(f"figure\tdask/cpu/{n}\t{cpu_cost:.3f}\t<=\t0\t{median_cpu['dask', n]:.1f} s "
+                  f"CPU against {median_cpu['converter', n]:.1f} s\tthe same rows, CPU time of "
+                  f"the Dask run (workers and client) on {n} workers / the converter's at "
+                  f"--jobs {n} (yardstick)")
         print(f"figure\tdask/start-up\t{statistics.median(start_ups):.2f}\t<=\t0\t"
               f"LocalCluster of up to {max(counts)} processes, seconds\tthe cluster's start-up "
               "and the workers' imports (yardstick)")
