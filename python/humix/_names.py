@@ -2,7 +2,6 @@
 and a measure, unit, formulation or other name that the converter does not know, are ValueError
 with the closest known name, whatever errors= says (errors= is about data)."""
 
-import difflib
 import functools
 import inspect
 
@@ -14,13 +13,10 @@ from ._errors import ConversionError
 
 
 def suggestion(text, known):
-    """"; did you mean 'NAME'?" for the known name closest to text, or ""."""
-    close = difflib.get_close_matches(str(text).strip().lower(), [k.lower() for k in known],
-                                      n=1, cutoff=0.6)
-    if not close:
-        return ""
-    original = next(k for k in known if k.lower() == close[0])
-    return f"; did you mean {original!r}?"
+    """"; did you mean NAME?" for the known name closest to text, as the converter's messages
+    suggest it (the conversion layer's ClosestName), or ""."""
+    close = _core.closest_name(str(text), [str(name) for name in known])
+    return f"; did you mean {close}?" if close else ""
 
 
 def checked_keywords(function):

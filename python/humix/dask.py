@@ -28,7 +28,6 @@ converted.
 """
 
 import csv
-import difflib
 import functools
 import io
 import mmap
@@ -75,8 +74,8 @@ def _option_text(value):
 
 def _unknown(keyword):
     known = sorted(_KEYWORDS) + ["columns", "delimiter"]
-    close = difflib.get_close_matches(keyword, known, n=1)
-    hint = f"; did you mean {close[0]!r}?" if close else ""
+    close = _core.closest_name(keyword, known)
+    hint = f"; did you mean {close}?" if close else ""
     return ValueError(f"{keyword!r} is not an option of the batch{hint}")
 
 

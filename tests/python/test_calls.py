@@ -44,7 +44,7 @@ def test_every_function_takes_value_from_to_first(function):
     pytest.param((50, "rh-water", "dew-point"), {"p_in_unit": "atmm"},
                  r"p_in_unit: 'atmm' .*did you mean atm\?", id="misspelled-unit"),
     pytest.param((50, "rh-water", "dew-point"), {"formla": "wmo"},
-                 r"takes no argument 'formla'; did you mean 'formula'\?", id="misspelled-keyword"),
+                 r"takes no argument 'formla'; did you mean formula\?", id="misspelled-keyword"),
 ])
 def test_a_name_is_refused_before_any_element_whatever_errors_says(function, arguments,
                                                                     keywords, message):

@@ -81,7 +81,7 @@ def test_a_distributed_cluster_of_processes_gives_the_same(converter):
 
 @pytest.mark.parametrize("keywords, message", [
     pytest.param(dict(from_="rh-water", to="dew-point", formla="wmo"),
-                 "'formla' is not an option of the batch; did you mean 'formula'?",
+                 "'formla' is not an option of the batch; did you mean formula?",
                  id="misspelled-option"),
     pytest.param(dict(from_="rh-water", to="dew-pint"), "dew-pint", id="unknown-measure"),
     pytest.param(dict(from_="rh-water"), "no column 'to' and no option --to",
