@@ -140,10 +140,21 @@ std::string THelpFormatter::make_description(const CLI::App* app) const {
   return WrapText(app->get_description(), kHelpWidth) + "\n\n";
 }
 
+// "mass-conc (4) — absolute humidity, g/m³" for each measure, "; " between them, and -1 for
+// none: each measure named once with its index, common name and unit.
+std::string MeasureTitles() {
+  std::string line;
+  for (std::size_t i = 0; i < conversion::kMeasureNames.size(); ++i) {
+    line += std::string(conversion::kMeasureNames[i]) + " (" + std::to_string(i) + ") — " +
+            std::string(conversion::kMeasureTitles[i]) + "; ";
+  }
+  return line + "or -1 for none.";
+}
+
 std::string HelpFooter() {
   using B = TBlock;
   const std::vector<TBlock> blocks = {
-      {B::bkList, "MEASURE: " + conversion::MeasureChoices() + "."},
+      {B::bkList, "MEASURE: " + MeasureTitles()},
       {B::bkList, "UNIT: " + conversion::PressureUnitChoices() + "."},
       {B::bkList, "F: " + conversion::FormulaChoices() + "."},
       {B::bkList, "FIELD: " + conversion::FieldChoices() + "."},

@@ -76,6 +76,19 @@ inline constexpr std::array<std::string_view, calc::kMeasureCount> kMeasureNames
     "ppmv", "mass-ratio", "wet-bulb",
 };
 
+// Each measure's common name and unit, as the glossary (docs/glossary.md) names it, index 0 to 8.
+inline constexpr std::array<std::string_view, calc::kMeasureCount> kMeasureTitles = {
+    "relative humidity over water/ice, %",
+    "relative humidity over water, %",
+    "dew/frost point, °C",
+    "dew point, °C",
+    "absolute humidity, g/m³",
+    "water vapour partial pressure, mbar",
+    "volume fraction of water, ppmv",
+    "mixing ratio, g/kg dry air",
+    "wet-bulb temperature, °C",
+};
+
 // The pressure unit names, index 0 to 4.
 inline constexpr std::array<std::string_view, calc::kPressureUnitCount> kPressureUnitNames = {
     "kgf-cm2", "mmhg", "mbar", "kpa", "atm",
