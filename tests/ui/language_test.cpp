@@ -118,7 +118,7 @@ void LanguageTest::windowTexts_data() {
   QTest::newRow("if") << "InputIfLabel"
                       << "If";
   QTest::newRow("input temperature") << "InputTempLabel"
-                                     << "at T, °C";
+                                     << "at t, °C";
   QTest::newRow("input pressure") << "InputPressureLabel"
                                   << "and pressure";
   QTest::newRow("input value") << "InputValueLabel"
@@ -126,7 +126,7 @@ void LanguageTest::windowTexts_data() {
   QTest::newRow("then") << "OutputThenLabel"
                         << "Then";
   QTest::newRow("output temperature") << "OutputTempLabel"
-                                      << "at T, °C";
+                                      << "at t, °C";
   QTest::newRow("output pressure") << "OutputPressureLabel"
                                    << "and pressure";
   QTest::newRow("output value") << "OutputValueLabel"

@@ -98,6 +98,8 @@ class ReferenceViewTest : public QObject {
   void everyKeystrokeRecomputesEveryMeasure();
   void warningsAreMarkedAndExplained_data();
   void warningsAreMarkedAndExplained();
+  void unitsAndMeasuresHaveTheGlossarysNames_data();
+  void unitsAndMeasuresHaveTheGlossarysNames();
   void aFieldThatDoesNotReadIsMarkedAndTheTableEmptied_data();
   void aFieldThatDoesNotReadIsMarkedAndTheTableEmptied();
   void chartPointsStandWhereTheValuesPutThem_data();
@@ -219,6 +221,36 @@ void ReferenceViewTest::warningsAreMarkedAndExplained() {
   QVERIFY(legend->text().contains(mark + U(" ") + meaning));
   QVERIFY(legend->text().contains(English() ? U("supersaturated at this state")
                                             : U("пересыщение при этом состоянии")));
+}
+
+void ReferenceViewTest::unitsAndMeasuresHaveTheGlossarysNames_data() {
+  QTest::addColumn<QString>("unit");  // the converter's id
+  QTest::addColumn<QString>("english");
+  QTest::addColumn<QString>("russian");
+  QTest::newRow("kgf/cm2") << U("kgf/cm2") << U("kgf/cm²") << U("кгс/см²");
+  QTest::newRow("mmHg") << U("mmHg") << U("mmHg") << U("мм рт. ст.");
+  QTest::newRow("hPa") << U("hPa") << U("hPa") << U("гПа");
+  QTest::newRow("psi") << U("psi") << U("psi") << U("psi");
+}
+
+void ReferenceViewTest::unitsAndMeasuresHaveTheGlossarysNames() {
+  QFETCH(QString, unit);
+  QFETCH(QString, english);
+  QFETCH(QString, russian);
+  TReferenceFixture f;
+  QComboBox& units = List(f.View(), rfPressureUnit);
+  Choose(units, unit.toLatin1().constData());
+  const QString symbol = English() ? english : russian;
+  QCOMPARE(units.currentText(), symbol);
+  QCOMPARE(units.currentData().toString(), unit);  // still the converter's id
+  const auto cell = [&](TMeasure measure, int column) {
+    return f.View().Table().data(f.View().Table().index(Row(measure), column)).toString();
+  };
+  QCOMPARE(cell(TMeasure::rmPartialPressure, TMeasureTableModel::mcUnit), symbol);
+  QCOMPARE(cell(TMeasure::rmMassRatio, TMeasureTableModel::mcMeasure),
+           English() ? U("Mixing ratio") : U("Влагосодержание"));
+  QCOMPARE(cell(TMeasure::rmMassConc, TMeasureTableModel::mcUnit),
+           English() ? U("g/m³") : U("г/м³"));
 }
 
 void ReferenceViewTest::aFieldThatDoesNotReadIsMarkedAndTheTableEmptied_data() {

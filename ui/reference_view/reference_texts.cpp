@@ -33,7 +33,7 @@ QString MeasureText(ref::TMeasure measure) {
     case ref::TMeasure::rmPpmw:
       return QCoreApplication::translate("ReferenceView", "Массовая доля влаги");
     case ref::TMeasure::rmMassRatio:
-      return QCoreApplication::translate("ReferenceView", "Влагосодержание (на сухой газ)");
+      return QCoreApplication::translate("ReferenceView", "Влагосодержание");
     case ref::TMeasure::rmSpecificHumidity:
       return QCoreApplication::translate("ReferenceView", "Удельная влажность");
     case ref::TMeasure::rmWetBulb:
@@ -56,13 +56,28 @@ QString TemperatureUnitText(ref::TTemperatureUnit unit) {
   return {};
 }
 
+QString PressureUnitText(const ref::TPressureUnit& unit) {
+  // The reference model's units in reference/units.cpp, by their ids.
+  const std::string_view name = unit.Name;
+  if (name == "Pa") return QCoreApplication::translate("ReferenceView", "Па");
+  if (name == "hPa") return QCoreApplication::translate("ReferenceView", "гПа");
+  if (name == "kPa") return QCoreApplication::translate("ReferenceView", "кПа");
+  if (name == "MPa") return QCoreApplication::translate("ReferenceView", "МПа");
+  if (name == "mbar") return QCoreApplication::translate("ReferenceView", "мбар");
+  if (name == "bar") return QCoreApplication::translate("ReferenceView", "бар");
+  if (name == "atm") return QCoreApplication::translate("ReferenceView", "атм");
+  if (name == "mmHg") return QCoreApplication::translate("ReferenceView", "мм рт. ст.");
+  if (name == "inHg") return QCoreApplication::translate("ReferenceView", "дюйм рт. ст.");
+  if (name == "kgf/cm2") return QCoreApplication::translate("ReferenceView", "кгс/см²");
+  return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));  // "psi"
+}
+
 QString MeasureUnitText(ref::TMeasure measure, ref::TTemperatureUnit temperatureUnit,
                         const ref::TPressureUnit& pressureUnit) {
   if (ref::IsTemperatureMeasure(measure)) return TemperatureUnitText(temperatureUnit);
   switch (measure) {
     case ref::TMeasure::rmPartialPressure:
-      return QString::fromUtf8(pressureUnit.Name.data(),
-                               static_cast<qsizetype>(pressureUnit.Name.size()));
+      return PressureUnitText(pressureUnit);
     case ref::TMeasure::rmMassConc:
       return QCoreApplication::translate("ReferenceView", "г/м³");
     case ref::TMeasure::rmPpmv:

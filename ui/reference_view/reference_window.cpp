@@ -315,7 +315,7 @@ void TReferenceWindow::FillLists() {
   }
   auto& pressureUnits = static_cast<QComboBox&>(Field(rfPressureUnit));
   for (const ref::TPressureUnit& unit : ref::PressureUnits()) {
-    AddEntry(pressureUnits, FromView(unit.Name), unit.Name);
+    AddEntry(pressureUnits, PressureUnitText(unit), unit.Name);
   }
   auto& formulations = static_cast<QComboBox&>(Field(rfFormulation));
   for (const ref::TFormulationInfo& info : ref::Formulations()) {

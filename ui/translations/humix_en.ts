@@ -145,19 +145,19 @@ The formula choice is kept in the file Humix.ini in the current folder.
     </message>
     <message>
         <source>Массовая концентрация влаги - это массовое содержание воды в единице объема газа.</source>
-        <translation>Mass concentration of water is the mass of water in a unit volume of the gas.</translation>
+        <translation>Absolute humidity is the mass of water vapour in a unit volume of the gas.</translation>
     </message>
     <message>
         <source>Парциальное давление - это давление, которое имел бы водяной пар, находящийся во влажном газе, если бы он один занимал весь объем этого газа при той же температуре.</source>
-        <translation>Partial pressure is the pressure that the water vapour in a moist gas would have if it alone filled the whole volume of the gas at the same temperature.</translation>
+        <translation>Water vapour partial pressure is the pressure that the water vapour in a moist gas would have if it alone filled the whole volume of the gas at the same temperature.</translation>
     </message>
     <message>
         <source>Объемная доля влаги - это отношение объема, содержащейся в газе влаги к общему объему газа</source>
-        <translation>Volume fraction of water is the ratio of the volume of the water in the gas to the total volume of the gas.</translation>
+        <translation>Volume fraction of water vapour is the ratio of the volume of the water vapour in the gas to the total volume of the gas.</translation>
     </message>
     <message>
         <source>Содержание воды по массе - это отношение массы паров воды к массе сухого воздуха, в котором эти пары содержаться.</source>
-        <translation>Water content by mass is the ratio of the mass of water vapour to the mass of the dry air that holds it.</translation>
+        <translation>Mixing ratio is the ratio of the mass of water vapour to the mass of the dry air that holds it.</translation>
     </message>
     <message>
         <source>Температура &quot;мокрого термометра&quot; - это температура смоченного водой термометра аспирационного психрометра. (v=2м/с)</source>
@@ -184,19 +184,19 @@ The formula choice is kept in the file Humix.ini in the current folder.
     </message>
     <message>
         <source>Массовая концентрация влаги, г/куб.м.</source>
-        <translation>Mass concentration of water, g/m³</translation>
+        <translation>Absolute humidity, g/m³</translation>
     </message>
     <message>
         <source>Парциальное давление, mBar</source>
-        <translation>Partial pressure, mBar</translation>
+        <translation>Water vapour partial pressure, mbar</translation>
     </message>
     <message>
         <source>Объемная доля влаги, ppmV</source>
-        <translation>Volume fraction of water, ppmV</translation>
+        <translation>Volume fraction of water vapour, ppmv</translation>
     </message>
     <message>
         <source>Содержание воды по массе, г/кг. сух.в.</source>
-        <translation>Water content by mass, g/kg dry air</translation>
+        <translation>Mixing ratio, g/kg</translation>
     </message>
     <message>
         <source>Температура мокрого термометра, °C</source>
@@ -207,7 +207,7 @@ The formula choice is kept in the file Humix.ini in the current folder.
     <name>PressureUnitList</name>
     <message>
         <source>кгс/cм^2</source>
-        <translation>kgf/cm^2</translation>
+        <translation>kgf/cm²</translation>
     </message>
     <message>
         <source>мм.рт.ст.</source>
@@ -215,7 +215,7 @@ The formula choice is kept in the file Humix.ini in the current folder.
     </message>
     <message>
         <source>mBar</source>
-        <translation>mBar</translation>
+        <translation>mbar</translation>
     </message>
     <message>
         <source>kPa</source>
@@ -298,15 +298,15 @@ The formula choice is kept in the file Humix.ini in the current folder.
     </message>
     <message>
         <source>Объёмная доля влаги</source>
-        <translation>Volume fraction</translation>
+        <translation>Volume fraction of water vapour</translation>
     </message>
     <message>
         <source>Массовая доля влаги</source>
-        <translation>Mass fraction</translation>
+        <translation>Mass fraction of water vapour</translation>
     </message>
     <message>
-        <source>Влагосодержание (на сухой газ)</source>
-        <translation>Mixing ratio (per dry gas)</translation>
+        <source>Влагосодержание</source>
+        <translation>Mixing ratio</translation>
     </message>
     <message>
         <source>Удельная влажность</source>
@@ -620,6 +620,46 @@ The formula choice is kept in the file Humix.ini in the current folder.
         <source>Не удалось записать %1</source>
         <translation>Cannot write %1</translation>
     </message>
+    <message>
+        <source>Па</source>
+        <translation>Pa</translation>
+    </message>
+    <message>
+        <source>гПа</source>
+        <translation>hPa</translation>
+    </message>
+    <message>
+        <source>кПа</source>
+        <translation>kPa</translation>
+    </message>
+    <message>
+        <source>МПа</source>
+        <translation>MPa</translation>
+    </message>
+    <message>
+        <source>мбар</source>
+        <translation>mbar</translation>
+    </message>
+    <message>
+        <source>бар</source>
+        <translation>bar</translation>
+    </message>
+    <message>
+        <source>атм</source>
+        <translation>atm</translation>
+    </message>
+    <message>
+        <source>мм рт. ст.</source>
+        <translation>mmHg</translation>
+    </message>
+    <message>
+        <source>дюйм рт. ст.</source>
+        <translation>inHg</translation>
+    </message>
+    <message>
+        <source>кгс/см²</source>
+        <translation>kgf/cm²</translation>
+    </message>
 </context>
 <context>
     <name>Result</name>
@@ -648,7 +688,7 @@ The formula choice is kept in the file Humix.ini in the current folder.
     </message>
     <message>
         <source>при T, °C</source>
-        <translation>at T, °C</translation>
+        <translation>at t, °C</translation>
     </message>
     <message>
         <source>составляет</source>
