@@ -153,7 +153,7 @@ The formula choice is kept in the file Humix.ini in the current folder.
     </message>
     <message>
         <source>Объемная доля влаги - это отношение объема, содержащейся в газе влаги к общему объему газа</source>
-        <translation>Volume fraction of water vapour is the ratio of the volume of the water vapour in the gas to the total volume of the gas.</translation>
+        <translation>Volume fraction of water is the ratio of the volume of the water vapour in the gas to the total volume of the gas.</translation>
     </message>
     <message>
         <source>Содержание воды по массе - это отношение массы паров воды к массе сухого воздуха, в котором эти пары содержаться.</source>
@@ -192,11 +192,11 @@ The formula choice is kept in the file Humix.ini in the current folder.
     </message>
     <message>
         <source>Объемная доля влаги, ppmV</source>
-        <translation>Volume fraction of water vapour, ppmv</translation>
+        <translation>Volume fraction of water, ppmv</translation>
     </message>
     <message>
         <source>Содержание воды по массе, г/кг. сух.в.</source>
-        <translation>Mixing ratio, g/kg</translation>
+        <translation>Mixing ratio, g/kg dry air</translation>
     </message>
     <message>
         <source>Температура мокрого термометра, °C</source>
@@ -298,11 +298,11 @@ The formula choice is kept in the file Humix.ini in the current folder.
     </message>
     <message>
         <source>Объёмная доля влаги</source>
-        <translation>Volume fraction of water vapour</translation>
+        <translation>Volume fraction of water</translation>
     </message>
     <message>
         <source>Массовая доля влаги</source>
-        <translation>Mass fraction of water vapour</translation>
+        <translation>Mass fraction of water</translation>
     </message>
     <message>
         <source>Влагосодержание</source>
