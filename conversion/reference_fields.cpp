@@ -2,6 +2,9 @@
 
 #include <charconv>
 #include <cmath>
+#include <initializer_list>
+#include <span>
+#include <vector>
 
 #include "calc/parse_decimal.h"
 #include "conversion/field_texts.h"
@@ -14,6 +17,14 @@ namespace {
 
 std::string Quoted(std::string_view text) {
   return "'" + std::string(text) + "'";
+}
+
+// "'TEXT' is not WHAT; did you mean NAME?" with the closest of names, or "...; valid: VALID".
+std::string Refused(std::string_view text, std::string_view what,
+                    std::initializer_list<std::string_view> names, std::string_view valid) {
+  const std::string suggestion = DidYouMean(text, std::span(names.begin(), names.size()));
+  return Quoted(text) + " is not " + std::string(what) +
+         (suggestion.empty() ? "; valid: " + std::string(valid) : suggestion);
 }
 
 std::optional<double> Number(std::string_view text) {
@@ -84,24 +95,29 @@ std::string CheckReferenceField(TField field, std::string_view given) {
   switch (field) {
     case TField::Model:
       if (ParseModel(text)) return {};
-      return Quoted(text) + " is not a model; valid: classic, reference";
+      return Refused(text, "a model", {kClassicModelName, kReferenceModelName},
+                     "classic, reference");
     case TField::Enhancement:
       if (reference::EnhancementByName(name)) return {};
-      return Quoted(text) + " is not an enhancement factor; valid: none, wmo, hardy";
+      return Refused(text, "an enhancement factor", {"none", "wmo", "hardy"}, "none, wmo, hardy");
     case TField::Gas: {
       if (reference::GasByName(name)) return {};
       auto molarMass = Number(text);
       if (molarMass && *molarMass > 0) return {};
       std::string names;
+      std::vector<std::string_view> gases;
       for (const reference::TGas& gas : reference::Gases()) {
         names += std::string(names.empty() ? "" : ", ") + std::string(gas.Name);
+        gases.push_back(gas.Name);
       }
+      const std::string suggestion = DidYouMean(text, gases);
+      if (!suggestion.empty()) return Quoted(text) + " is not a gas" + suggestion;
       return Quoted(text) + " is not a gas; valid: " + names + " (or their formulas), or a " +
              "molar mass in g/mol";
     }
     case TField::TUnit:
       if (reference::TemperatureUnitByName(name)) return {};
-      return Quoted(text) + " is not a temperature unit; valid: c, k, f";
+      return Refused(text, "a temperature unit", {}, "c, k, f");
     case TField::PvUnit:
       if (ParseReferencePressureUnit(text)) return {};
       return Quoted(text) + " is not a pressure unit; valid: " + ReferencePressureUnitChoices();
@@ -113,7 +129,7 @@ std::string CheckReferenceField(TField field, std::string_view given) {
     }
     case TField::Bulb:
       if (reference::BulbByName(name)) return {};
-      return Quoted(text) + " is not a bulb; valid: auto, water, ice";
+      return Refused(text, "a bulb", {"auto", "water", "ice"}, "auto, water, ice");
     case TField::Digits: {
       int digits = 0;
       const std::string_view trimmed = TrimSpaces(text);
