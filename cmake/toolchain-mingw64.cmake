@@ -25,7 +25,9 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
 
 # Tests and build-time runs of the programs (GoogleTest's discovery) go through Wine, with a
-# Wine prefix of the build folder's own, without a display and without Wine's debug output.
+# Wine prefix of the build folder's own, without a display and without Wine's debug output
+# (cmake/wine_run.sh).
 set(HUMIX_WINE /usr/lib/wine/wine64 CACHE FILEPATH "Wine's 64-bit loader")
 set(CMAKE_CROSSCOMPILING_EMULATOR
-    env WINEPREFIX=${CMAKE_BINARY_DIR}/wine-prefix WINEDEBUG=-all DISPLAY= ${HUMIX_WINE})
+    env WINEPREFIX=${CMAKE_BINARY_DIR}/wine-prefix WINEDEBUG=-all DISPLAY=
+    /bin/sh ${CMAKE_CURRENT_LIST_DIR}/wine_run.sh ${HUMIX_WINE})
