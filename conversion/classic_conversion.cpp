@@ -3,6 +3,7 @@
 #include <optional>
 #include <span>
 
+#include "calc/calc_state.h"
 #include "calc/extended.h"
 #include "calc/outcome.h"
 #include "calc/parse_decimal.h"
@@ -11,6 +12,7 @@
 #include "conversion/numbers.h"
 #include "conversion/reference_fields.h"
 #include "conversion/vocabulary.h"
+#include "reference/model.h"
 
 namespace humix::conversion {
 namespace {
@@ -30,6 +32,9 @@ std::string Refusal(std::string_view text, std::string_view what,
   const std::string suggestion = DidYouMean(text, names);
   return message + (suggestion.empty() ? "; valid: " + choices : suggestion);
 }
+
+// Relative humidity of saturation, %.
+constexpr long double kSaturatedPercent = 100.0L;
 
 }  // namespace
 
@@ -149,6 +154,49 @@ class TFieldReader {
 
 }  // namespace
 
+namespace {
+
+// The relative humidity over water (as a result rounds it) of the input's vapour at the input
+// state, or at the output state; nothing when it does not compute. Over water also below 0 °C:
+// air above saturation over ice but not over water is common there (a logger's 99 % over water
+// at -1 °C), and no hygrometer reads above saturation over water.
+std::optional<long double> RelativeHumidity(calc::TCalcState state, std::int32_t from,
+                                            bool atInput) {
+  if (atInput) {
+    state.OutputTempK = state.InputTempK;
+    state.OutputPressure = state.InputPressure;
+  }
+  const calc::TOutcome rh =
+      calc::Calculate(state, from, calc::hmRelHumWater, calc::TStepPolicy::spUntilSettled);
+  if (rh.Status != calc::TOutcomeStatus::osNumber) return std::nullopt;
+  return rh.Value;
+}
+
+// The physically impossible states behind a number of the classic model, which prints it as the
+// window does: a relative humidity below 0 (a negative partial pressure: a wet bulb far below
+// the air, say) or above 100 % over water (a dew point above the air temperature) at the input
+// state, and
+// at the output state for the measures computed at the output temperature (the relative
+// humidities, the mass concentration, the wet bulb). Conversions of the same state to rh, which
+// need no search; the result itself is not touched.
+std::uint8_t ClassicWarnings(const calc::TCalcState& given, std::int32_t from, std::int32_t to) {
+  const bool atOutput = to == calc::hmRelHumWaterIce || to == calc::hmRelHumWater ||
+                        to == calc::hmMassConcentration || to == calc::hmWetBulb;
+  std::uint8_t warnings = 0;
+  for (const bool atInput : {true, false}) {
+    if (!atInput && !atOutput) break;
+    const std::optional<long double> rh = RelativeHumidity(given, from, atInput);
+    if (!rh) continue;
+    if (*rh < 0) warnings |= static_cast<std::uint8_t>(reference::TWarning::rwNegativeHumidity);
+    if (*rh > kSaturatedPercent) {
+      warnings |= static_cast<std::uint8_t>(reference::TWarning::rwSupersaturated);
+    }
+  }
+  return warnings;
+}
+
+}  // namespace
+
 std::string CheckPressure(std::string_view pressure, std::string_view unit) {
   if (!ParsePressureUnit(unit)) return {};  // a unit of the reference model only: a double
   std::vector<TFieldError> errors;
@@ -189,6 +237,7 @@ TConversionResult ConvertClassic(const TFieldTexts& texts, std::string_view deci
   state.InputPressure = *pIn;
   state.OutputPressure = *pOut;
   state.Formula = *formula;
+  const calc::TCalcState given = state;
   const calc::TOutcome outcome = calc::Calculate(state, *from, *to, policy);
   switch (outcome.Status) {
     case calc::TOutcomeStatus::osNumber:
@@ -205,6 +254,7 @@ TConversionResult ConvertClassic(const TFieldTexts& texts, std::string_view deci
   }
   conversion.Value = outcome.Value;
   conversion.Text = calc::OutcomeText(outcome, decimalSeparator);
+  if (conversion.IsNumber()) conversion.Warnings = ClassicWarnings(given, *from, *to);
   return conversion;
 }
 

@@ -30,8 +30,10 @@ struct TConversionResult {
   // "Ошибка"), the reference model's number with its significant digits (empty without one);
   // empty when a field did not read.
   std::string Text;
-  std::uint8_t Warnings = 0;        // the reference model's reference::TWarning bits
-  std::string Reason;               // why there is no number (rsOutOfRange, rsError)
+  // reference::TWarning bits: the reference model's, and for the classic model's numbers
+  // rwNegativeHumidity and rwSupersaturated (the number itself as the window gives it)
+  std::uint8_t Warnings = 0;
+  std::string Reason;  // why there is no number (rsOutOfRange, rsError)
   std::vector<TFieldError> Errors;  // every field that did not read, in field order
 
   bool IsNumber() const { return Status == TResultStatus::rsNumber; }

@@ -9,7 +9,20 @@ namespace {
 namespace ref = humix::reference;
 
 constexpr ref::TWarning kWarnings[] = {ref::TWarning::rwOutsideValidity,
-                                       ref::TWarning::rwSupersaturated};
+                                       ref::TWarning::rwSupersaturated,
+                                       ref::TWarning::rwNegativeHumidity};
+
+std::string_view WarningMessage(ref::TWarning warning) {
+  switch (warning) {
+    case ref::TWarning::rwOutsideValidity:
+      return "warning: a formula used outside its range of validity";
+    case ref::TWarning::rwSupersaturated:
+      return "warning: supersaturated at the output state (rh above 100 %)";
+    case ref::TWarning::rwNegativeHumidity:
+      return "warning: a negative humidity (a water-vapour partial pressure below 0)";
+  }
+  return "";
+}
 
 bool Has(std::uint8_t warnings, ref::TWarning warning) {
   return (warnings & static_cast<std::uint8_t>(warning)) != 0;
@@ -32,9 +45,7 @@ std::string WarningsMessage(std::uint8_t warnings) {
   for (ref::TWarning warning : kWarnings) {
     if (!Has(warnings, warning)) continue;
     if (!message.empty()) message += "; ";
-    message += warning == ref::TWarning::rwOutsideValidity
-                   ? "warning: a formula used outside its range of validity"
-                   : "warning: supersaturated at the output state (rh above 100 %)";
+    message += WarningMessage(warning);
   }
   return message;
 }

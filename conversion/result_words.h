@@ -9,8 +9,8 @@
 
 namespace humix::conversion {
 
-// The status word of a result: "ok" for a number without warnings; the reference model's
-// warnings "outside-validity", "supersaturated", or both joined by "+"; "out-of-range"; "error",
+// The status word of a result: "ok" for a number without warnings; its warnings
+// "outside-validity", "supersaturated", "negative-humidity", joined by "+" when several; "out-of-range"; "error",
 // or "error(REASON)" when the reference model says why; "bad-value" for fields that did not read.
 std::string StatusWord(const TConversionResult& result);
 
@@ -21,7 +21,7 @@ std::string WarningsWord(std::uint8_t warnings);
 // of validity"); empty for none.
 std::string WarningsMessage(std::uint8_t warnings);
 
-// The message for standard error: the reference model's warnings, "out-of-range: REASON" or
+// The message for standard error: the warnings of a number (either model's), "out-of-range: REASON" or
 // "error: REASON" (both models); empty for a number without warnings and for fields that did
 // not read.
 std::string ResultMessage(const TConversionResult& result);

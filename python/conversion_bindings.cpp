@@ -61,9 +61,14 @@ constexpr double kNoNumber = std::numeric_limits<double>::quiet_NaN();
 TElementResult ElementResult(const conversion::TConversionResult& result) {
   switch (result.Status) {
     case conversion::TResultStatus::rsNumber:
-      return {static_cast<double>(result.Value),
-              static_cast<std::uint8_t>(static_cast<std::uint8_t>(TStatusCode::scOk) |
-                                        WarningFlags(result.Warnings))};
+      return {
+          static_cast<double>(result.Value),
+          static_cast<std::uint8_t>(
+              static_cast<std::uint8_t>(TStatusCode::scOk) |
+              // The classic model's warnings (negative-humidity, supersaturated) have no flag
+              // here yet: its numbers keep the plain "ok" code.
+              (result.Model == conversion::TModelKind::mkReference ? WarningFlags(result.Warnings)
+                                                                   : 0))};
     case conversion::TResultStatus::rsOutOfRange:
       return {kNoNumber, static_cast<std::uint8_t>(TStatusCode::scOutOfRange)};
     case conversion::TResultStatus::rsError:

@@ -89,6 +89,9 @@ struct TModelDeltas {
 enum class TWarning : std::uint8_t {
   rwOutsideValidity = 1,  // a formula was used outside its published range of validity
   rwSupersaturated = 2,   // relative humidity (rh) above 100 % at the output state
+  // A water-vapour partial pressure below 0: given only to the classic model's results, which it
+  // prints as numbers as the window does (the reference model refuses such an input).
+  rwNegativeHumidity = 4,
 };
 
 // A conversion's outcome: Ok with a finite Value (and maybe warnings), or an Error reason.

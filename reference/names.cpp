@@ -146,6 +146,8 @@ std::string_view WarningName(TWarning warning) {
       return "outside-validity";
     case TWarning::rwSupersaturated:
       return "supersaturated";
+    case TWarning::rwNegativeHumidity:
+      return "negative-humidity";
   }
   return "";
 }

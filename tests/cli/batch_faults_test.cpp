@@ -22,15 +22,20 @@ namespace {
 
 constexpr std::size_t kRows = 3000;  // several chunks of rows, also of 1024 rows a chunk
 
-// Rows whose result is their value: "5,<n>,5" converts relative humidity to itself. Every
+// Rows whose result is their value: "5,<v>,5" converts the partial pressure to itself. Every
 // field is a column, so that no field's default is named on standard error.
 constexpr const char* kFields = "from,value,to,t-in,t-out,p-in,p-in-unit,p-out,p-out-unit,formula";
 constexpr const char* kConditions = ",20,20,1,atm,1,atm,wmo";
 
+// Row n's partial pressure in mbar: 0 to 20, below saturation at 20 °C, so that every row is ok.
+std::size_t Value(std::size_t n) {
+  return n % 21;
+}
+
 std::string Input() {
   std::string text = std::string(kFields) + "\n";
   for (std::size_t n = 1; n <= kRows; ++n) {
-    text += "5," + std::to_string(n) + ",5" + kConditions + "\n";
+    text += "5," + std::to_string(Value(n)) + ",5" + kConditions + "\n";
   }
   return text;
 }
@@ -39,7 +44,8 @@ std::string Input() {
 std::string OutputBefore(std::size_t line) {
   std::string text = std::string(kFields) + ",result,status\n";
   for (std::size_t n = 1; n + 1 < line && n <= kRows; ++n) {
-    text += "5," + std::to_string(n) + ",5" + kConditions + "," + std::to_string(n) + ",ok\n";
+    text += "5," + std::to_string(Value(n)) + ",5" + kConditions + "," + std::to_string(Value(n)) +
+            ",ok\n";
   }
   return text;
 }

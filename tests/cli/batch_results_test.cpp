@@ -144,7 +144,8 @@ INSTANTIATE_TEST_SUITE_P(
                   {"--from", "partial-pressure", "--to", "dew-point,partial-pressure"},
                   "value,p-in\n200,1\n10,0\n",
                   "value,p-in,dew-point,partial-pressure,status\n"
-                  "200,1,,200,out-of-range:dew-point\n"
+                  // 200 mbar of vapour at 20 °C: far above saturation, named beside the number.
+                  "200,1,,200,out-of-range:dew-point supersaturated:partial-pressure\n"
                   "10,0,,,error:dew-point error:partial-pressure\n",
                   0,
                   {}},
@@ -166,11 +167,17 @@ INSTANTIATE_TEST_SUITE_P(
                   "value,to,result,status\n2,5,2,ok\n",
                   0,
                   {"humix-convert: --to is not used: the input has a column 'to'"}},
+        TBatchRow{"LoggerRowAboveSaturationIsNamed",
+                  {"--from", "rh-water", "--to", "dew-point"},
+                  "value\n101.2\n100\n",
+                  "value,result,status\n101.2,20.193,supersaturated\n100,20,ok\n",
+                  0,
+                  {}},
         TBatchRow{"DecimalCommaBetweenSemicolons",
                   {"--delimiter", ";", "--decimal", ",", "--from", "5", "--to", "5"},
                   "value\n1,5\n2\n-20,0006\n1234567890123456\n",
-                  "value;result;status\n1,5;1,5;ok\n2;2;ok\n-20,0006;-20,001;ok\n"
-                  "1234567890123456;1,23456789012346E15;ok\n",
+                  "value;result;status\n1,5;1,5;ok\n2;2;ok\n-20,0006;-20,001;negative-humidity\n"
+                  "1234567890123456;1,23456789012346E15;supersaturated\n",
                   0,
                   {}},
         TBatchRow{"DecimalCommaBetweenCommasIsQuoted",
