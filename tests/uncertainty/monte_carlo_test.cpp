@@ -130,20 +130,27 @@ TEST(RunMonteCarlo, SameSeedSameFiguresAtAnyThreadCount) {
 }
 
 // The stop is asked before each block of draws that the calling thread takes: one that says
-// "stop" on its third call ends the run with TMonteCarloStopped, on one thread and on several;
-// one that never does leaves the figures as they are without it.
+// "stop" ends the run with TMonteCarloStopped, on one thread and on several; one that never does
+// leaves the figures as they are without it. On one thread the stop comes at its third call,
+// between blocks; on several it comes at its first, which the calling thread always makes before
+// its first block: later calls depend on how many blocks the other threads took meanwhile.
 TEST(RunMonteCarlo, StopEndsTheRunBetweenBlocks) {
   const std::vector<TUncertainInput> inputs = {
       {"x1", 1, 0.1}, {"x2", 2, 0.2}, {"x3", 3, 0.3}, {"x4", 4, 0.4}};
   const TBudget budget = PropagateUncertainty(TAdditive{}, inputs, 2.0);
-  for (unsigned threads : {1U, 4U}) {
+  struct TStopCase {
+    unsigned Threads;
+    int StopAtCall;
+  };
+  for (const TStopCase stopCase : {TStopCase{1, 3}, TStopCase{4, 1}}) {
+    SCOPED_TRACE(testing::Message() << stopCase.Threads << " threads");
     TMonteCarloOptions options;
     options.Trials = 100000;
-    options.Threads = threads;
+    options.Threads = stopCase.Threads;
     int calls = 0;
-    options.Stop = [&calls] { return ++calls == 3; };
+    options.Stop = [&calls, &stopCase] { return ++calls == stopCase.StopAtCall; };
     EXPECT_THROW(RunMonteCarlo(Additive, inputs, budget, options), TMonteCarloStopped);
-    EXPECT_EQ(calls, 3);
+    EXPECT_EQ(calls, stopCase.StopAtCall);
     options.Stop = nullptr;
     const TMonteCarloResult plain = RunMonteCarlo(Additive, inputs, budget, options);
     options.Stop = [] { return false; };
