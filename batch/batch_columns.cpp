@@ -1,5 +1,6 @@
 #include "batch/batch_columns.h"
 
+#include <algorithm>
 #include <optional>
 #include <string_view>
 #include <utility>
@@ -238,8 +239,8 @@ class THeaderMapper {
                  DefaultDescription(field, sources_);
           break;
         default:
-          item = std::string(conversion::FieldName(field)) + " " +
-                 DefaultDescription(field, sources_);
+          item =
+              std::string(conversion::FieldName(field)) + " " + DefaultDescription(field, sources_);
           break;
       }
       line += (line.empty() ? "" : ", ") + item;
@@ -276,6 +277,23 @@ std::optional<conversion::TModelKind> FixedModel(const TFieldSources& sources) {
   return conversion::ParseModel(sources.Text[static_cast<std::size_t>(conversion::TField::Model)]);
 }
 
+std::vector<std::string> AddedColumnNames(const TFieldSources& sources,
+                                          const TBatchSettings& settings) {
+  std::vector<std::string> names;
+  const std::optional<uncertainty::TConversionUncertainties> u = BatchUncertainties(settings);
+  for (const TResultColumn& result : sources.Results) {
+    names.push_back(result.Name);
+    if (u) {
+      for (std::string& name : UncertaintyColumnNames(result.Name, sources.Results.size() > 1, *u,
+                                                      settings.Uncertainty)) {
+        names.push_back(std::move(name));
+      }
+    }
+  }
+  if (!settings.ResultTexts) names.emplace_back(kStatusColumn);
+  return names;
+}
+
 TFieldSources MapFields(const TCsvRecord& header, const TBatchSettings& settings, std::FILE* err) {
   THeaderMapper mapper(header, settings);
   mapper.MapNamedColumns();
@@ -284,6 +302,21 @@ TFieldSources MapFields(const TCsvRecord& header, const TBatchSettings& settings
   mapper.NameResults();
   mapper.NoteDefaults(err);
   TFieldSources sources = mapper.Take();
+  // Every column that the batch adds has a name of its own in the output.
+  const std::vector<std::string> added = AddedColumnNames(sources, settings);
+  for (std::size_t i = 0; i < added.size(); ++i) {
+    bool twice = std::find(added.begin(), added.begin() + static_cast<std::ptrdiff_t>(i),
+                           added[i]) != added.begin() + static_cast<std::ptrdiff_t>(i);
+    for (std::size_t c = 0; c < header.Cells.size() && !twice; ++c) {
+      std::string_view cell = header.Cells[c];
+      if (c == 0 && cell.starts_with(kByteOrderMark)) cell.remove_prefix(kByteOrderMark.size());
+      twice = cell == added[i];
+    }
+    if (twice) {
+      throw TBatchError("the output would have two columns named '" + added[i] +
+                        "': rename the input's column or give --result-column another name");
+    }
+  }
   // A batch of the classic model only cannot give an uncertainty, as a single conversion cannot.
   if (settings.Uncertainty.Requested() &&
       FixedModel(sources) == conversion::TModelKind::mkClassic) {
@@ -304,27 +337,16 @@ bool ReadHeader(TCsvReader& reader, TCsvRecord& header, std::size_t& blankLines)
 
 std::string OutputHeader(const TCsvRecord& header, const TFieldSources& sources,
                          const TBatchSettings& settings, std::size_t blankLines) {
-  std::vector<std::string> names;
-  const std::optional<uncertainty::TConversionUncertainties> u = BatchUncertainties(settings);
-  for (const TResultColumn& result : sources.Results) {
-    names.push_back(result.Name);
-    if (u) {
-      for (std::string& name : UncertaintyColumnNames(result.Name, sources.Results.size() > 1, *u,
-                                                      settings.Uncertainty)) {
-        names.push_back(std::move(name));
-      }
-    }
-  }
+  const std::vector<std::string> names = AddedColumnNames(sources, settings);
   std::vector<std::string_view> cells = header.Cells;
   std::string text;
   for (std::size_t i = 0; i < blankLines; ++i) text += sources.LineEnd;
   // A byte order mark goes first, before any quote that the first cell may need.
   if (!cells.empty() && cells.front().starts_with(kByteOrderMark)) {
-    text = kByteOrderMark;
+    text += kByteOrderMark;
     cells.front().remove_prefix(kByteOrderMark.size());
   }
   for (const std::string& name : names) cells.push_back(name);
-  if (!settings.ResultTexts) cells.push_back(kStatusColumn);
   AppendCsvRecord(text, cells, settings.Delimiter, sources.LineEnd);
   return text;
 }

@@ -59,6 +59,11 @@ std::optional<conversion::TModelKind> FixedModel(const TFieldSources& sources);
 
 TFieldSources MapFields(const TCsvRecord& header, const TBatchSettings& settings, std::FILE* err);
 
+// The names of the columns that the batch adds after the input's: each result column with its
+// uncertainty columns after it, then the status column unless settings.ResultTexts.
+std::vector<std::string> AddedColumnNames(const TFieldSources& sources,
+                                          const TBatchSettings& settings);
+
 // Reads the header: the first record with cells. Returns false when the input has none; counts
 // the blank lines before it in blankLines.
 bool ReadHeader(TCsvReader& reader, TCsvRecord& header, std::size_t& blankLines);
