@@ -99,9 +99,10 @@
         list.value = kDefaults[list.id] ?? list.value;
       };
       fill(this.c.RefMeasure, ch.measures.map((m) => [m.name, this.measureText(m.name)]));
-      fill(this.c.RefPressureUnit, ch.pressureUnits.map((u) => [u.name, u.name]));
-      // Readable names ("Hardy (1998)"), the converter's id where the texts have none.
+      // Readable names ("Hardy (1998)", "kgf/cm²"), the converter's id where the texts have none.
       const t = this.texts;
+      fill(this.c.RefPressureUnit, ch.pressureUnits.map((u) =>
+        [u.name, t.pressureUnitNames?.[u.name] ?? u.name]));
       fill(this.c.RefFormulation, ch.formulations.map((f) =>
         [f.name, t.formulationNames?.[f.name] ?? f.name, `${f.source}; ${f.range}`]));
       fill(this.c.RefEnhancement, ch.enhancements.map((e) =>
@@ -182,8 +183,10 @@
         return [this.module.fromKelvin(value, this.temperatureUnit()),
           this.c.RefTemperatureUnit.selectedOptions[0].textContent];
       }
-      if (measure === kPressureMeasure) return [value / this.pascalsPerUnit(), this.c.RefPressureUnit.value];
-      return [value, unit];
+      if (measure === kPressureMeasure) {
+        return [value / this.pascalsPerUnit(), this.c.RefPressureUnit.selectedOptions[0].textContent];
+      }
+      return [value, this.texts.unitNames?.[unit] ?? unit];
     }
 
     // The input in the model's units, or null while a field does not read as a number.

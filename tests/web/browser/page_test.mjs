@@ -820,6 +820,15 @@ describe("the reference view's legend, marks and names", () => {
         assert.equal(await chosen("RefEnhancement"), t.enhancementNames.hardy);
         assert.equal(await chosen("RefBulb"), t.bulbNames.auto);
         assert.equal(await chosen("RefGas"), t.gasNames.air);
+        // Units by their symbols in the page's language, in the list and in the table.
+        assert.equal(await chosen("RefPressureUnit"), t.pressureUnitNames.hPa);
+        const unitOf = (measure) => p.$eval(`#RefTable tbody tr[data-measure="${measure}"]`,
+          (r) => r.lastElementChild.textContent);
+        assert.equal(await unitOf("mass-conc"), t.unitNames["g/m3"]);
+        assert.equal(await unitOf("ppmv"), t.unitNames["umol/mol"]);
+        assert.equal(await unitOf("partial-pressure"), t.pressureUnitNames.hPa);
+        await p.select("#RefPressureUnit", "kgf/cm2");
+        assert.equal(await unitOf("partial-pressure"), t.pressureUnitNames["kgf/cm2"]);
         assert.equal(await p.$eval("#RefPressureUnit", (e) => e.closest("label").textContent.trim()
           .startsWith(e.closest("label").querySelector("span").textContent)), true);
         assert.equal(await p.$eval("#RefPressureUnit", (e) =>
@@ -829,6 +838,9 @@ describe("the reference view's legend, marks and names", () => {
         if (language === "en") {
           assert.equal(t.formulationNames.hardy, "Hardy (1998)");
           assert.equal(t.bulbNames.auto, "Automatic (ice below 0 °C)");
+          assert.equal(t.measureNames["mass-ratio"], "Mixing ratio");
+          assert.equal(t.pressureUnitNames["kgf/cm2"], "kgf/cm²");
+          assert.equal(t.unitNames["g/m3"], "g/m³");
         }
       }));
   }
