@@ -43,9 +43,10 @@ function converted({ from, to, value, tIn = "20", tOut = "20", pIn = "1", pInUni
   pOut = "1", pOutUnit = "4", formula, decimal = "," }) {
   const args = ["--from", from, "--value", value, "--to", to, "--t-in", tIn, "--t-out", tOut,
     "--p-in", pIn, "--p-in-unit", pInUnit, "--p-out", pOut, "--p-out-unit", pOutUnit,
-    "--formula", formula, "--decimal", decimal];
+    "--formula", formula, "--decimal", decimal, "--result-texts"];
   const run = spawnSync(converter, args, { encoding: "utf8" });
-  // A failure ("Ошибка") ends the converter with status 1, its text still written.
+  // A failure ("Ошибка") ends the converter with status 1, its text still written: the window's
+  // texts on standard output are what --result-texts asks for.
   assert.ok(run.status === 0 || run.status === 1, run.stderr);
   assert.notEqual(run.stdout.trim(), "", run.stderr);
   return run.stdout.trim();
