@@ -2,9 +2,13 @@
 
 #include <CLI/CLI.hpp>
 #include <array>
+#include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <iostream>
+#include <limits>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -41,6 +45,10 @@ struct TRawOptions {
   std::string UFormula = "on";
   std::string Format = "text";
   long long MonteCarloTrials = 0;  // signed, so that a negative count is told as such
+  // Read as a number field reads its text (either decimal separator, no hexadecimal), and as
+  // an unsigned decimal of 64 bits: neither wraps nor is capped.
+  std::optional<std::string> CoverageFactor;
+  std::optional<std::string> Seed;
 };
 
 // The most Monte Carlo trials that --monte-carlo accepts: each keeps one double, sorted once, so
@@ -295,8 +303,9 @@ void AddUncertaintyOptions(CLI::App& app, TCommandLine& commandLine, TRawOptions
                  "factor's own uncertainties; off: leave them out")
       ->type_name("on|off")
       ->group(group);
-  app.add_option("--coverage-factor", options.CoverageFactor,
-                 "k of the expanded uncertainty U = k·u (default 2)")
+  app.add_option_function<std::string>(
+         "--coverage-factor", [&raw](const std::string& value) { raw.CoverageFactor = value; },
+         "k of the expanded uncertainty U = k·u (default 2)")
       ->type_name("K")
       ->group(group);
   app.add_option(
@@ -304,7 +313,9 @@ void AddUncertaintyOptions(CLI::App& app, TCommandLine& commandLine, TRawOptions
          "check the budget by N Monte Carlo trials on all cores, up to 10^7 (single conversion)")
       ->type_name("N")
       ->group(group);
-  app.add_option("--seed", options.Seed, "seed of the Monte Carlo draws (default 1)")
+  app.add_option_function<std::string>(
+         "--seed", [&raw](const std::string& value) { raw.Seed = value; },
+         "seed of the Monte Carlo draws, 0 to 18446744073709551615 (default 1)")
       ->type_name("S")
       ->group(group);
   app.add_option("--format", raw.Format,
@@ -329,9 +340,26 @@ bool CheckUncertaintyOptions(const TRawOptions& raw, TCommandLine& commandLine) 
     return false;
   }
   options.Json = raw.Format == "json";
-  if (!(options.CoverageFactor > 0) || !std::isfinite(options.CoverageFactor)) {
-    Complain("--coverage-factor: " + std::string(conversion::kNotACoverageFactorMessage));
-    return false;
+  if (raw.CoverageFactor) {
+    double k = 0;
+    const bool hex = raw.CoverageFactor->find_first_of("xX") != std::string::npos;
+    if (hex || !conversion::ReadNumber(*raw.CoverageFactor, k) || !(k > 0) || !std::isfinite(k)) {
+      Complain("--coverage-factor: " + std::string(conversion::kNotACoverageFactorMessage) + " ('" +
+               *raw.CoverageFactor + "')");
+      return false;
+    }
+    options.CoverageFactor = k;
+  }
+  if (raw.Seed) {
+    const std::string& text = *raw.Seed;
+    std::uint64_t seed = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seed);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size()) {
+      Complain("--seed: '" + text + "' is not a seed from 0 to " +
+               std::to_string(std::numeric_limits<std::uint64_t>::max()));
+      return false;
+    }
+    options.Seed = seed;
   }
   if (raw.MonteCarloTrials < 0 || raw.MonteCarloTrials > kMaxMonteCarloTrials) {
     Complain("--monte-carlo: " + std::to_string(raw.MonteCarloTrials) +
