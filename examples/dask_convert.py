@@ -74,6 +74,12 @@ def parse_arguments(argv):
 
 
 def main(argv=None):
+    # Dask's own log lines in the worker processes of a LocalCluster off, but for critical ones:
+    # as the cluster shuts down, a worker whose heartbeat meets the closed scheduler logs that
+    # with a traceback, which says nothing about the files. Set before dask.distributed is
+    # imported here and inherited by the worker processes; an environment that sets it keeps its
+    # own level.
+    os.environ.setdefault("DASK_LOGGING__DISTRIBUTED", "critical")
     from dask.distributed import Client, LocalCluster
     from dask.utils import parse_bytes
 
